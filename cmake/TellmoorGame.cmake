@@ -1,0 +1,140 @@
+# tellmoor_add_game(<name>
+#   SOURCES <files...>            the game's own sources (Form1 and the rest)
+#   MAIN <file>                   the file with main()
+#   ASSETS <folders...>           asset folders under assets/ to compile in
+#   TITLE <text> SUMMARY <text> ICON <assets/...svg>
+#   PRODUCT_NAME <text> FILE_VERSION <text> PRODUCT_VERSION <text>
+#   FIXED_VERSION <a.b.c.d> [FILE_DESCRIPTION <text>])
+#
+# Builds <name>_game (a static library of the game's windows, which the
+# tests link) and the program <name> with its version record, desktop
+# entry, AppStream metainfo and icons.
+function(tellmoor_add_game name)
+  cmake_parse_arguments(G "" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
+                        "SOURCES;ASSETS" ${ARGN})
+  add_library(${name}_game STATIC ${G_SOURCES})
+  target_include_directories(${name}_game PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_game PUBLIC shell_forms PRIVATE tellmoor_warnings)
+
+  tellmoor_version_record(${name}
+    PRODUCT_NAME "${G_PRODUCT_NAME}" FILE_VERSION "${G_FILE_VERSION}"
+    PRODUCT_VERSION "${G_PRODUCT_VERSION}" FIXED_VERSION "${G_FIXED_VERSION}"
+    FILE_DESCRIPTION "${G_FILE_DESCRIPTION}" OUT record_source)
+
+  add_executable(${name} ${G_MAIN} ${record_source})
+  target_link_libraries(${name} PRIVATE ${name}_game shell_qt tellmoor_warnings)
+  tellmoor_add_assets(${name} ${G_ASSETS})
+
+  tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}" ICON "${G_ICON}"
+                           VERSION "${G_PRODUCT_VERSION}")
+endfunction()
+
+# Compiles the SVG artwork of the named asset folders into a target.
+function(tellmoor_add_assets target)
+  set(files)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB svgs RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/${folder}/*.svg)
+    list(APPEND files ${svgs})
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}_assets.qrc)
+  set(body "<RCC>\n  <qresource prefix=\"/\">\n")
+  foreach(f IN LISTS files)
+    string(APPEND body "    <file alias=\"${f}\">${PROJECT_SOURCE_DIR}/assets/${f}</file>\n")
+  endforeach()
+  string(APPEND body "  </qresource>\n</RCC>\n")
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "${body}")
+  qt_add_resources(rcc_source ${qrc})
+  target_sources(${target} PRIVATE ${rcc_source})
+endfunction()
+
+# Writes a source file that puts the version record into the program file,
+# as NUL-separated "Key=Value" entries in the ELF section .tellmoor.version
+# (read back with: readelf -p .tellmoor.version <program>). On Windows the
+# same values make a VERSIONINFO resource.
+function(tellmoor_version_record name)
+  cmake_parse_arguments(V "" "PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION;OUT" "" ${ARGN})
+  set(entries
+    "Comments=A fun little game."
+    "CompanyName=Tellmoor"
+    "FileVersion=${V_FILE_VERSION}"
+    "ProductVersion=${V_PRODUCT_VERSION}"
+    "ProductName=${V_PRODUCT_NAME}"
+    "InternalName=${name}"
+    "OriginalFilename=${name}${CMAKE_EXECUTABLE_SUFFIX}"
+    "LegalCopyright=Copyright (C) 2026 Tellmoor. All rights reserved."
+    "LegalTrademarks=${V_PRODUCT_NAME} is a trademark of Tellmoor."
+    "FixedFileVersion=${V_FIXED_VERSION}"
+    "FixedProductVersion=${V_FIXED_VERSION}"
+    "Language=0409"
+    "CharacterSet=04B0")
+  if(V_FILE_DESCRIPTION)
+    list(APPEND entries "FileDescription=${V_FILE_DESCRIPTION}")
+  endif()
+  set(literal "")
+  foreach(e IN LISTS entries)
+    string(REPLACE "\\" "\\\\" e "${e}")
+    string(REPLACE "\"" "\\\"" e "${e}")
+    string(APPEND literal "    \"${e}\\0\"\n")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_version_record.cpp)
+  file(CONFIGURE OUTPUT ${out} CONTENT
+"// Generated from the build's version values; do not edit.
+#if defined(__ELF__)
+#define TELLMOOR_RECORD [[gnu::section(\".tellmoor.version\"), gnu::used]]
+#else
+#define TELLMOOR_RECORD
+#endif
+extern const char tellmoor_version_record[];
+TELLMOOR_RECORD const char tellmoor_version_record[] =
+${literal};
+")
+  if(WIN32)
+    string(REPLACE "." "," fixed_commas "${V_FIXED_VERSION}")
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+    set(rc_body "1 VERSIONINFO\nFILEVERSION ${fixed_commas}\nPRODUCTVERSION ${fixed_commas}\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\n    BLOCK \"040904B0\"\n    BEGIN\n")
+    foreach(e IN LISTS entries)
+      string(REGEX MATCH "^([^=]+)=(.*)$" _ "${e}")
+      if(NOT CMAKE_MATCH_1 MATCHES "^(Fixed|Language|CharacterSet)")
+        string(APPEND rc_body "      VALUE \"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\"\n")
+      endif()
+    endforeach()
+    string(APPEND rc_body "    END\n  END\n  BLOCK \"VarFileInfo\"\n  BEGIN\n    VALUE \"Translation\", 0x409, 1200\n  END\nEND\n")
+    file(CONFIGURE OUTPUT ${rc} CONTENT "${rc_body}")
+    set(${V_OUT} ${out} ${rc} PARENT_SCOPE)
+  else()
+    set(${V_OUT} ${out} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Installs a program with its desktop entry, metainfo and icons.
+function(tellmoor_install_program name)
+  cmake_parse_arguments(P "" "TITLE;SUMMARY;ICON;VERSION" "" ${ARGN})
+  set(PROGRAM ${name})
+  set(TITLE "${P_TITLE}")
+  set(SUMMARY "${P_SUMMARY}")
+  set(VERSION "${P_VERSION}")
+  set(APP_ID "com.tellmoor.${name}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/program.desktop.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/program.metainfo.xml.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml @ONLY)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${PROJECT_SOURCE_DIR}/${P_ICON}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
+  # Bitmap sizes for desktops that want them, rendered from the same SVG.
+  foreach(size 16 32 48 64 128 256)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:tellmoor_svg2png> ${PROJECT_SOURCE_DIR}/${P_ICON} ${png} ${size}
+      DEPENDS tellmoor_svg2png ${PROJECT_SOURCE_DIR}/${P_ICON} VERBATIM)
+    list(APPEND pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(${name}_icons ALL DEPENDS ${pngs})
+endfunction()

@@ -1,0 +1,53 @@
+// What the element model asks of the platform. Two facilities implement it:
+// the Qt Widgets one that draws real windows, and the headless one that
+// tests drive with virtual time.
+#pragma once
+
+#include <string>
+
+#include "shell/forms/elements.h"
+#include "shell/forms/window.h"
+
+namespace shell {
+
+class Program;
+
+class Facility {
+ public:
+  virtual ~Facility() = default;
+
+  // The program this facility serves; called once, by Program's constructor.
+  virtual void attach(Program& program) = 0;
+
+  // A window has taken its design state: draw it and all its elements,
+  // hidden, and start its enabled timers.
+  virtual void windowCreated(Window& w) = 0;
+  // A window is gone: drop what draws it and stop its timers.
+  virtual void windowDestroyed(Window& w) = 0;
+  virtual void windowChanged(Window& w, WindowProp p) = 0;
+  virtual void elementChanged(Element& e, Prop p) = 0;
+  // A timer was switched on (start its count), off (stop it), or had its
+  // interval changed while on (start its count anew).
+  virtual void timerChanged(Timer& t) = 0;
+
+  // The client size of a window as it stands on the screen, in twips.
+  virtual float clientWidth(const Window& w) = 0;
+  virtual float clientHeight(const Window& w) = 0;
+  // Caption bar, menu bar and frame together, in twips.
+  virtual float frameHeight(const Window& w) = 0;
+  virtual void print(Window& w, const std::string& line) = 0;
+
+  // A modal message box; returns 1 (OK), 6 (Yes) or 7 (No). Timers keep
+  // ticking while it is open; it returns at once when the program ends
+  // meanwhile.
+  virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+  virtual void beep() = 0;
+  // Seconds since local midnight.
+  virtual float secondsSinceMidnight() = 0;
+
+  // The program has ended: every window is going; stop all timers, close
+  // any open message box and leave the event loop.
+  virtual void endProgram() = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,224 @@
+#include "shell/forms/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace shell {
+
+Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*this); }
+
+Program::~Program() {
+  // Windows go before the facility's records of them.
+  for (auto& slot : windows_) {
+    if (slot.window->realized_) {
+      slot.window->realized_ = false;
+      facility_.windowDestroyed(*slot.window);
+    }
+  }
+  windows_.clear();
+  graveyard_.clear();
+}
+
+const ShellInfo& Program::shell() const {
+  if (!shell_) {
+    std::fprintf(stderr, "the program has no shell values\n");
+    std::abort();
+  }
+  return *shell_;
+}
+
+Window& Program::mainWindow() {
+  if (!main_) {
+    std::fprintf(stderr, "the program has no main window\n");
+    std::abort();
+  }
+  return main_();
+}
+
+Window* Program::findByType(std::type_index t) const {
+  for (const auto& slot : windows_) {
+    if (slot.type == t) return slot.window.get();
+  }
+  return nullptr;
+}
+
+std::vector<Window*> Program::windows() const {
+  std::vector<Window*> out;
+  out.reserve(windows_.size());
+  for (const auto& slot : windows_) out.push_back(slot.window.get());
+  return out;
+}
+
+void Program::adopt(std::type_index t, std::unique_ptr<Window> owned) {
+  // A reference after the end (from a handler still unwinding) must not
+  // bring a window back; it stays unrealized and draws nothing.
+  Window& w = *owned;
+  windows_.push_back(Slot{t, std::move(owned)});
+  if (ended_) return;
+  w.realized_ = true;
+  facility_.windowCreated(w);
+  if (w.onLoad) w.onLoad();
+}
+
+void Program::windowShown(Window&) {}
+
+bool Program::dispatch(Event kind, const std::function<void()>& handler) {
+  if (ended_) return false;
+  if (kind == Event::Input && promptDepth_ > 0) return false;
+  struct Depth {
+    Program& p;
+    explicit Depth(Program& prog) : p(prog) { ++p.depth_; }
+    ~Depth() {
+      if (--p.depth_ == 0) p.graveyard_.clear();
+    }
+  } depth(*this);
+  try {
+    handler();
+  } catch (const ProgramEnded&) {
+    // EndProgram unwound every handler of this event.
+  }
+  return true;
+}
+
+void Program::endProgram() {
+  if (!ended_) {
+    ended_ = true;
+    for (auto& slot : windows_) slot.window->realized_ = false;
+    facility_.endProgram();
+    for (auto& slot : windows_) {
+      facility_.windowDestroyed(*slot.window);
+      graveyard_.push_back(std::move(slot.window));
+    }
+    windows_.clear();
+    terminates_.clear();
+  }
+  throw ProgramEnded{};
+}
+
+int Program::msgBox(std::string_view text, int style, std::string_view title) {
+  if (ended_) throw ProgramEnded{};
+  struct Open {
+    int& depth;
+    explicit Open(int& d) : depth(d) { ++depth; }
+    ~Open() { --depth; }
+  };
+  int answer = 0;
+  {
+    Open open(promptDepth_);
+    answer = facility_.messageBox(std::string(text), style, std::string(title));
+  }
+  // A tick under the prompt may have ended the program: the waiting
+  // handler must not go on.
+  if (ended_) throw ProgramEnded{};
+  return answer;
+}
+
+void Program::destroy(Window& w) {
+  auto it = std::find_if(windows_.begin(), windows_.end(),
+                         [&](const Slot& s) { return s.window.get() == &w; });
+  if (it == windows_.end()) return;
+  w.realized_ = false;
+  w.visible_ = false;
+  facility_.windowDestroyed(w);
+  if (w.onTerminate) terminates_.push_back(w.onTerminate);
+  graveyard_.push_back(std::move(it->window));
+  windows_.erase(it);
+  if (windows_.empty()) endByItself();
+}
+
+void Program::endByItself() {
+  // Hidden windows count as existing, so this runs only once none is left.
+  auto handlers = std::move(terminates_);
+  terminates_.clear();
+  for (auto& h : handlers) h();  // may call EndProgram, which unwinds
+  if (!ended_ && windows_.empty()) {
+    ended_ = true;
+    facility_.endProgram();
+    throw ProgramEnded{};
+  }
+}
+
+bool Program::click(Element& e) {
+  return dispatch(Event::Input, [&] { e.fireClick(); });
+}
+
+bool Program::toggle(CheckBox& c) {
+  return dispatch(Event::Input, [&] {
+    c.setValue(c.value() == 1 ? 0 : 1);
+    c.fireClick();
+  });
+}
+
+bool Program::mouseDown(Element& e, const Pointer& p) {
+  return dispatch(Event::Input, [&] { e.fireMouseDown(p); });
+}
+bool Program::mouseMove(Element& e, const Pointer& p) {
+  return dispatch(Event::Input, [&] { e.fireMouseMove(p); });
+}
+bool Program::mouseUp(Element& e, const Pointer& p) {
+  return dispatch(Event::Input, [&] { e.fireMouseUp(p); });
+}
+bool Program::mouseDown(Window& w, const Pointer& p) {
+  return dispatch(Event::Input, [&] {
+    if (w.onMouseDown) w.onMouseDown(p);
+  });
+}
+bool Program::mouseMove(Window& w, const Pointer& p) {
+  return dispatch(Event::Input, [&] {
+    if (w.onMouseMove) w.onMouseMove(p);
+  });
+}
+bool Program::mouseUp(Window& w, const Pointer& p) {
+  return dispatch(Event::Input, [&] {
+    if (w.onMouseUp) w.onMouseUp(p);
+  });
+}
+
+bool Program::keyPress(Window& w, Element* focused, std::int16_t ch) {
+  return dispatch(Event::Input, [&] {
+    if (w.keyPreview() && w.onKeyPress) w.onKeyPress(ch);
+    if (focused && focused->kind() == Kind::TextBox) {
+      auto& t = static_cast<TextBox&>(*focused);
+      if (t.onKeyPress) t.onKeyPress(ch);
+    }
+  });
+}
+
+bool Program::keyUp(TextBox& t, std::int16_t key, std::int16_t shift) {
+  return dispatch(Event::Input, [&] {
+    if (t.onKeyUp) t.onKeyUp(key, shift);
+  });
+}
+
+bool Program::textEdited(TextBox& t, std::string text) {
+  return dispatch(Event::Input, [&] { t.editedByPlayer(std::move(text)); });
+}
+
+bool Program::menu(Menu& item) {
+  return dispatch(Event::Input, [&] {
+    if (item.reachable()) item.fireClick();
+  });
+}
+
+bool Program::closeRequest(Window& w) {
+  return dispatch(Event::Input, [&] {
+    if (!w.realized()) return;
+    bool cancel = false;
+    if (w.onQueryUnload) w.onQueryUnload(cancel);
+    if (cancel || !w.realized()) return;
+    if (w.onUnload) w.onUnload();
+    if (!w.realized()) return;
+    destroy(w);
+  });
+}
+
+bool Program::tick(Timer& t) {
+  return dispatch(Event::Tick, [&] {
+    if (!t.enabled() || !t.window().realized()) return;
+    if (t.onTick) t.onTick();
+  });
+}
+
+}  // namespace shell

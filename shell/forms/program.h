@@ -1,0 +1,160 @@
+// One running program: its windows, its one way in for every event, its
+// prompts, its chance generator and its end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "shell/forms/chance.h"
+#include "shell/forms/facility.h"
+#include "shell/forms/window.h"
+
+namespace shell {
+
+struct ShellInfo;
+
+// Thrown by EndProgram to unwind every handler on the stack; the program's
+// dispatch catches it. Game code never catches it.
+struct ProgramEnded {};
+
+// MessagePrompt style codes and answers.
+namespace prompt {
+inline constexpr int kOk = 0;
+inline constexpr int kYesNo = 4;
+inline constexpr int kStop = 16;
+inline constexpr int kQuestion = 32;
+inline constexpr int kExclamation = 48;
+inline constexpr int kSecondDefault = 256;
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+}  // namespace prompt
+
+class Program {
+ public:
+  explicit Program(Facility& facility);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  Facility& facility() const { return facility_; }
+
+  // The shell's per-program values (splash title, Help text, icons).
+  void setShell(const ShellInfo& info) { shell_ = &info; }
+  const ShellInfo& shell() const;
+
+  // The game's main window, which the splash shows at its hand-over.
+  template <class W>
+  void setMainWindow() {
+    main_ = [this]() -> Window& { return form<W>(); };
+  }
+  Window& mainWindow();
+
+  // Creates and shows the start window. Call once, before the event loop.
+  template <class W>
+  void start() {
+    dispatch(Event::Start, [this] {
+      Window& w = form<W>();
+      w.show();
+    });
+  }
+
+  // A reference to a window: creates it, hidden and in its design state,
+  // and runs its load handler, when it does not exist yet.
+  template <class W>
+  W& form() {
+    if (W* w = find<W>()) return *w;
+    auto owned = std::make_unique<W>(*this);
+    W& w = *owned;
+    adopt(std::type_index(typeid(W)), std::move(owned));
+    return w;
+  }
+  // The window if it exists, without creating it.
+  template <class W>
+  W* find() const {
+    return static_cast<W*>(findByType(std::type_index(typeid(W))));
+  }
+  // Every existing window, in order of creation.
+  std::vector<Window*> windows() const;
+
+  // EndProgram: destroys every window at once, runs no further handler and
+  // never returns to its caller.
+  [[noreturn]] void endProgram();
+  bool ended() const { return ended_; }
+
+  // MessagePrompt: a modal box; returns 1, 6 or 7. While it is open no
+  // input reaches any window, and timers keep ticking nested inside the
+  // caller. If the program ends meanwhile, this never returns.
+  int msgBox(std::string_view text, int style = prompt::kOk, std::string_view title = {});
+  bool promptOpen() const { return promptDepth_ > 0; }
+
+  void beep() { facility_.beep(); }
+
+  // ClockRandom.
+  void randomize() { chance_.reseed(facility_.secondsSinceMidnight()); }
+  Chance& chance() { return chance_; }
+  // The integer part of rnd() * n in single precision, as 16 bits.
+  Index draw(float n) { return chance_.draw(n); }
+
+  // --- The one way in for every event. Facilities call these. ---------
+  enum class Event : std::uint8_t { Start, Input, Tick };
+  // Runs `handler` as one event: dropped once the program has ended, and
+  // for input while a prompt is open. Catches the unwinding of EndProgram.
+  // Returns whether the event ran.
+  bool dispatch(Event kind, const std::function<void()>& handler);
+
+  bool click(Element& e);
+  // A check box clicked by the player: its value flips, then its click.
+  bool toggle(CheckBox& c);
+  bool mouseDown(Element& e, const Pointer& p);
+  bool mouseMove(Element& e, const Pointer& p);
+  bool mouseUp(Element& e, const Pointer& p);
+  bool mouseDown(Window& w, const Pointer& p);
+  bool mouseMove(Window& w, const Pointer& p);
+  bool mouseUp(Window& w, const Pointer& p);
+  // A typed character: the window's key preview first, then the focused
+  // element's own key handler (a text box's).
+  bool keyPress(Window& w, Element* focused, std::int16_t ch);
+  bool keyUp(TextBox& t, std::int16_t key, std::int16_t shift);
+  // The player edited a text box; the facility passes the new text.
+  bool textEdited(TextBox& t, std::string text);
+  bool menu(Menu& item);
+  // The player asks to close a window: close-request handler (may cancel),
+  // unload handler, then the window is destroyed.
+  bool closeRequest(Window& w);
+  bool tick(Timer& t);
+
+  // --- Used by the model itself. --------------------------------------
+  void windowShown(Window& w);
+
+ private:
+  struct Slot {
+    std::type_index type;
+    std::unique_ptr<Window> window;
+  };
+  Window* findByType(std::type_index t) const;
+  void adopt(std::type_index t, std::unique_ptr<Window> w);
+  void destroy(Window& w);
+  void endByItself();
+
+  Facility& facility_;
+  const ShellInfo* shell_ = nullptr;
+  std::function<Window&()> main_;
+  std::vector<Slot> windows_;
+  // Destroyed windows wait here until no handler is running any more.
+  std::vector<std::unique_ptr<Window>> graveyard_;
+  // Terminate handlers of destroyed windows, run when the program ends by
+  // itself.
+  std::vector<std::function<void()>> terminates_;
+  Chance chance_;
+  int depth_ = 0;
+  int promptDepth_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace shell

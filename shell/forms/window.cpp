@@ -1,0 +1,156 @@
+#include "shell/forms/window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/forms/program.h"
+
+namespace shell {
+
+Window::Window(Program& program, std::string name) : program_(program), name_(std::move(name)) {}
+
+Window::~Window() = default;
+
+void Window::add(Element* e) { elements_.push_back(e); }
+
+void Window::changed(WindowProp p) {
+  if (realized_) program_.facility().windowChanged(*this, p);
+}
+
+void Window::elementChanged(Element& e, Prop p) {
+  if (!realized_) return;
+  if (e.kind() == Kind::Timer) {
+    if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
+      program_.facility().timerChanged(static_cast<Timer&>(e));
+    }
+    return;
+  }
+  if (e.kind() == Kind::Menu) {
+    program_.facility().windowChanged(*this, WindowProp::Menus);
+    return;
+  }
+  program_.facility().elementChanged(e, p);
+}
+
+void Window::setCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  changed(WindowProp::Caption);
+}
+
+void Window::move(float l, float t, float w, float h) {
+  if (l == left_ && t == top_ && w == width_ && h == height_) return;
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
+  changed(WindowProp::Geometry);
+}
+
+float Window::scaleWidth() const {
+  return realized_ ? program_.facility().clientWidth(*this) : width_;
+}
+
+float Window::scaleHeight() const {
+  return realized_ ? program_.facility().clientHeight(*this) : height_;
+}
+
+float Window::outerHeight() const { return height_ + program_.facility().frameHeight(*this); }
+
+void Window::setOuterHeight(float twips) {
+  const float client = twips - program_.facility().frameHeight(*this);
+  if (client == height_) return;
+  height_ = client;
+  changed(WindowProp::OuterHeight);
+}
+
+void Window::setBackColor(Color c) {
+  if (c == back_) return;
+  back_ = c;
+  changed(WindowProp::BackColor);
+}
+
+void Window::setIcon(Picture p) {
+  if (p == icon_) return;
+  icon_ = std::move(p);
+  changed(WindowProp::Icon);
+}
+
+void Window::setMousePointer(Picture p) {
+  if (p == pointer_) return;
+  pointer_ = std::move(p);
+  changed(WindowProp::MousePointer);
+}
+
+void Window::setVisible(bool v) {
+  if (v) {
+    // Showing a shown window still brings it to the front.
+    const bool was = visible_;
+    visible_ = true;
+    if (!was && !focused_) focused_ = firstFocus();
+    changed(WindowProp::Visible);
+    return;
+  }
+  if (!visible_) return;
+  visible_ = false;
+  changed(WindowProp::Visible);
+}
+
+void Window::print(const std::string& line) {
+  printed_.push_back(line);
+  if (realized_) program_.facility().print(*this, line);
+}
+
+Element* Window::firstFocus() const {
+  Element* best = nullptr;
+  for (Element* e : elements_) {
+    if (!e->focusable() || !e->shownInWindow() || !e->enabledInWindow()) continue;
+    if (!best || e->tabIndex() < best->tabIndex()) best = e;
+  }
+  return best;
+}
+
+namespace {
+
+bool inside(const Element& e, float x, float y) {
+  return x >= e.left() && y >= e.top() && x < e.left() + e.width() && y < e.top() + e.height();
+}
+
+// Searches one container's children (or the window's own elements):
+// windowed elements first, each layer in stacking order.
+Element* hitIn(const std::vector<Element*>& list, const PictureBox* box, float x, float y,
+               float* lx, float* ly) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool wantWindowed = pass == 0;
+    for (Element* e : list) {
+      if (e->container() != box || e->windowed() != wantWindowed) continue;
+      if (!e->visible() || e->kind() == Kind::Timer || e->kind() == Kind::Menu) continue;
+      if (e->kind() == Kind::Line) continue;  // lines take no pointer events
+      if (e->kind() == Kind::Image && !e->handlesPointer()) continue;
+      if (!inside(*e, x, y)) continue;
+      const float cx = x - e->left();
+      const float cy = y - e->top();
+      if (e->kind() == Kind::PictureBox) {
+        auto* inner = static_cast<PictureBox*>(e);
+        if (Element* child = hitIn(inner->children(), inner, cx, cy, lx, ly)) return child;
+      }
+      if (lx) *lx = cx;
+      if (ly) *ly = cy;
+      return e;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Element* Window::hitTest(float x, float y, float* localX, float* localY) const {
+  Element* e = hitIn(elements_, nullptr, x, y, localX, localY);
+  if (!e) {
+    if (localX) *localX = x;
+    if (localY) *localY = y;
+  }
+  return e;
+}
+
+}  // namespace shell

@@ -1,0 +1,256 @@
+#include "shell/testing/headless.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace shell::testing {
+
+Headless::Headless() = default;
+
+void Headless::advance(std::int64_t ms) {
+  const std::int64_t target = now_ + ms;
+  while (!ended_) {
+    Timer* next = nullptr;
+    Schedule best{};
+    for (auto& [t, s] : timers_) {
+      if (s.due > target) continue;
+      if (!next || s.due < best.due || (s.due == best.due && s.order < best.order)) {
+        next = t;
+        best = s;
+      }
+    }
+    if (!next) break;
+    if (best.due > now_) now_ = best.due;
+    // The next tick is due one interval after this delivery, so late
+    // ticks never pile up. The handler may switch the timer off or on.
+    timers_[next] = Schedule{now_ + next->interval(), best.order};
+    program_->tick(*next);
+  }
+  if (target > now_) now_ = target;
+}
+
+bool Headless::counting(const Timer& t) const { return timers_.count(const_cast<Timer*>(&t)) != 0; }
+
+void Headless::timerChanged(Timer& t) {
+  if (t.enabled() && t.interval() > 0 && t.window().realized()) {
+    timers_[&t] = Schedule{now_ + t.interval(), ++order_};
+  } else {
+    timers_.erase(&t);
+  }
+}
+
+void Headless::windowCreated(Window& w) {
+  for (Element* e : w.elements()) {
+    if (e->kind() == Kind::Timer) timerChanged(static_cast<Timer&>(*e));
+  }
+}
+
+void Headless::windowDestroyed(Window& w) {
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    if (&it->first->window() == &w) {
+      it = timers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
+}
+
+void Headless::windowChanged(Window& w, WindowProp p) {
+  if (p != WindowProp::Visible) return;
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
+  if (w.visible()) shown_.push_back(&w);
+}
+
+Window* Headless::activeWindow() const { return shown_.empty() ? nullptr : shown_.back(); }
+
+float Headless::clientWidth(const Window& w) {
+  return w.startState() == WindowState::Maximized ? screenWidth_ : w.width();
+}
+
+float Headless::clientHeight(const Window& w) {
+  return w.startState() == WindowState::Maximized ? screenHeight_ : w.height();
+}
+
+float Headless::frameHeight(const Window& w) {
+  return frame_ + (w.menus().empty() ? 0.0f : menuBar_);
+}
+
+void Headless::answer(int code, std::function<void()> whileOpen) {
+  script_.push_back(Step{Action::Button, code, std::move(whileOpen)});
+}
+
+void Headless::dismiss(Action how, std::function<void()> whileOpen) {
+  script_.push_back(Step{how, 0, std::move(whileOpen)});
+}
+
+const PromptRecord& Headless::lastPrompt() const {
+  if (prompts_.empty()) throw std::logic_error("no prompt has been shown");
+  return prompts_.back();
+}
+
+int Headless::messageBox(const std::string& text, int style, const std::string& title) {
+  prompts_.push_back(PromptRecord{text, style, title});
+  const bool yesNo = (style & 7) == prompt::kYesNo;
+  const bool secondDefault = (style & prompt::kSecondDefault) != 0;
+  while (true) {
+    if (script_.empty()) {
+      throw UnscriptedPrompt("prompt \"" + text + "\" (\"" + title + "\", style " +
+                             std::to_string(style) + ") opened with no scripted answer");
+    }
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (step.whileOpen) step.whileOpen();
+    if (ended_) return prompt::kAnswerOk;  // the program ended under the prompt
+    switch (step.action) {
+      case Action::Button:
+        if (yesNo ? (step.code == prompt::kAnswerYes || step.code == prompt::kAnswerNo)
+                  : step.code == prompt::kAnswerOk) {
+          return step.code;
+        }
+        throw UnscriptedPrompt("prompt \"" + text + "\" has no button answering " +
+                               std::to_string(step.code));
+      case Action::Enter:
+        if (!yesNo) return prompt::kAnswerOk;
+        return secondDefault ? prompt::kAnswerNo : prompt::kAnswerYes;
+      case Action::Escape:
+      case Action::CloseBox:
+        if (!yesNo) return prompt::kAnswerOk;
+        break;  // a Yes and No box ignores both; it stays open
+    }
+  }
+}
+
+void Headless::endProgram() {
+  ended_ = true;
+  timers_.clear();
+  shown_.clear();
+}
+
+bool Headless::canUse(const Window& w) const {
+  return !ended_ && program_ && !program_->promptOpen() && w.realized() && w.visible();
+}
+
+bool Headless::canUse(const Element& e) const {
+  return canUse(e.window()) && e.shownInWindow() && e.enabledInWindow();
+}
+
+namespace {
+
+// The element's place in its window's client coordinates.
+void windowPlace(const Element& e, float& x, float& y) {
+  x = e.left();
+  y = e.top();
+  for (const PictureBox* b = e.container(); b; b = b->container()) {
+    x += b->left();
+    y += b->top();
+  }
+}
+
+}  // namespace
+
+bool Headless::click(Element& e) {
+  if (!canUse(e)) return false;
+  if (e.kind() == Kind::Timer || e.kind() == Kind::Menu) return false;
+  // The player clicks the middle of the element; something lying over it
+  // there takes the click instead.
+  float x = 0, y = 0;
+  windowPlace(e, x, y);
+  if (e.kind() != Kind::Line) {
+    Element* top = e.window().hitTest(x + e.width() / 2, y + e.height() / 2);
+    if (top != &e) return false;
+  }
+  if (e.focusable()) e.window().setFocused(&e);
+  if (e.kind() == Kind::CheckBox) return program_->toggle(static_cast<CheckBox&>(e));
+  return program_->click(e);
+}
+
+bool Headless::pointer(Window& w, int kind, float x, float y, std::int16_t button,
+                       std::int16_t shift) {
+  if (!canUse(w)) return false;
+  float lx = x, ly = y;
+  Element* target = w.hitTest(x, y, &lx, &ly);
+  if (target && !target->enabledInWindow()) return false;
+  const Pointer p{button, shift, target ? lx : x, target ? ly : y};
+  if (!target) {
+    if (kind == 0) return program_->mouseDown(w, p);
+    if (kind == 1) return program_->mouseMove(w, p);
+    return program_->mouseUp(w, p);
+  }
+  if (kind == 0) return program_->mouseDown(*target, p);
+  if (kind == 1) return program_->mouseMove(*target, p);
+  return program_->mouseUp(*target, p);
+}
+
+bool Headless::pressAt(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
+  return pointer(w, 0, x, y, button, shift);
+}
+bool Headless::moveTo(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
+  return pointer(w, 1, x, y, button, shift);
+}
+bool Headless::releaseAt(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
+  return pointer(w, 2, x, y, button, shift);
+}
+
+bool Headless::keyPress(Window& w, std::int16_t ch) {
+  if (!canUse(w) || activeWindow() != &w) return false;
+  return program_->keyPress(w, w.focused(), ch);
+}
+
+bool Headless::focus(Element& e) {
+  if (!canUse(e) || !e.focusable()) return false;
+  e.window().setFocused(&e);
+  return true;
+}
+
+bool Headless::type(TextBox& t, std::string_view text) {
+  if (!focus(t) || activeWindow() != &t.window()) return false;
+  for (char c : text) {
+    const auto ch = static_cast<std::int16_t>(static_cast<unsigned char>(c));
+    const std::string before = t.text();
+    if (!program_->keyPress(t.window(), &t, ch)) return false;
+    if (ended_ || !t.window().realized()) return true;
+    // The box inserts the character after the handler has run.
+    program_->textEdited(t, t.text() + c);
+    if (ended_ || !t.window().realized()) return true;
+    const int upper = std::toupper(static_cast<unsigned char>(c));
+    program_->keyUp(t, static_cast<std::int16_t>(upper), 0);
+    if (ended_) return true;
+  }
+  return true;
+}
+
+bool Headless::enter(Window& w) {
+  if (!canUse(w) || activeWindow() != &w) return false;
+  Element* f = w.focused();
+  if (f && f->kind() == Kind::Button && f->shownInWindow() && f->enabledInWindow()) {
+    return program_->click(*f);
+  }
+  Button* d = w.defaultButton();
+  if (d && d->shownInWindow() && d->enabledInWindow()) return program_->click(*d);
+  return false;
+}
+
+bool Headless::chooseMenu(Menu& item) {
+  if (!canUse(item.window()) || !item.reachable() || item.separator()) return false;
+  if (!item.parentMenu() && !item.items().empty()) return false;  // a menu opens, no command
+  return program_->menu(item);
+}
+
+bool Headless::shortcut(Window& w, std::string_view keys) {
+  if (!canUse(w) || activeWindow() != &w) return false;
+  for (Element* e : w.elements()) {
+    if (e->kind() != Kind::Menu) continue;
+    auto& m = static_cast<Menu&>(*e);
+    if (m.shortcut() == keys && m.reachable()) return program_->menu(m);
+  }
+  return false;
+}
+
+bool Headless::closeBox(Window& w) {
+  if (!canUse(w) || !w.controlBox()) return false;
+  return program_->closeRequest(w);
+}
+
+}  // namespace shell::testing
