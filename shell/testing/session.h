@@ -1,6 +1,7 @@
-// A whole program on the headless facility, for tests: the shell's values,
-// the game's main window and the splash started as the program starts.
+// A whole program on the headless facility, for tests.
 #pragma once
+
+#include <functional>
 
 #include "shell/forms/program.h"
 #include "shell/testing/headless.h"
@@ -8,28 +9,47 @@
 
 namespace shell::testing {
 
-template <class Main>
-struct Session {
+// Starts a program as its main() would: `start` gives the program its shell
+// values and main window and starts the splash. The clock is set first.
+struct Program {
   Headless ui;
-  Program program{ui};
+  shell::Program program{ui};
 
-  explicit Session(const ShellInfo& info, float clock = 43200.0f) {
+  explicit Program(const std::function<void(shell::Program&)>& start, float clock = 43200.0f) {
     ui.setClock(clock);
-    program.setShell(info);
-    program.setMainWindow<Main>();
-    program.start<Form300>();
+    start(program);
   }
 
-  // Lets the splash's second pass, so the main window shows.
-  Main& handOver() {
-    ui.advance(1000);
-    return program.form<Main>();
+  // Lets the splash's second pass, so that the main window shows.
+  void handOver() { ui.advance(1000); }
+  template <class W>
+  W& form() {
+    return program.form<W>();
   }
-  Main& main() { return program.form<Main>(); }
   template <class W>
   W* find() const {
     return program.find<W>();
   }
+};
+
+// A program made of the shell and one main window, for the shell's own
+// tests.
+template <class Main>
+struct Session : Program {
+  explicit Session(const ShellInfo& info, float clock = 43200.0f)
+      : Program(
+            [&info](shell::Program& p) {
+              p.setShell(info);
+              p.setMainWindow<Main>();
+              p.start<Form300>();
+            },
+            clock) {}
+
+  Main& handOver() {
+    Program::handOver();
+    return program.template form<Main>();
+  }
+  Main& main() { return program.template form<Main>(); }
 };
 
 }  // namespace shell::testing
