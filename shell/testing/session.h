@@ -11,11 +11,11 @@ namespace shell::testing {
 
 // Starts a program as its main() would: `start` gives the program its shell
 // values and main window and starts the splash. The clock is set first.
-struct Program {
+struct Harness {
   Headless ui;
   shell::Program program{ui};
 
-  explicit Program(const std::function<void(shell::Program&)>& start, float clock = 43200.0f) {
+  explicit Harness(const std::function<void(shell::Program&)>& start, float clock = 43200.0f) {
     ui.setClock(clock);
     start(program);
   }
@@ -35,9 +35,9 @@ struct Program {
 // A program made of the shell and one main window, for the shell's own
 // tests.
 template <class Main>
-struct Session : Program {
+struct Session : Harness {
   explicit Session(const ShellInfo& info, float clock = 43200.0f)
-      : Program(
+      : Harness(
             [&info](shell::Program& p) {
               p.setShell(info);
               p.setMainWindow<Main>();
@@ -46,7 +46,7 @@ struct Session : Program {
             clock) {}
 
   Main& handOver() {
-    Program::handOver();
+    Harness::handOver();
     return program.template form<Main>();
   }
   Main& main() { return program.template form<Main>(); }
