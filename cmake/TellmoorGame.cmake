@@ -4,13 +4,13 @@
 #   ASSETS <folders...>           asset folders under assets/ to compile in
 #   TITLE <text> SUMMARY <text> ICON <assets/...svg>
 #   PRODUCT_NAME <text> FILE_VERSION <text> PRODUCT_VERSION <text>
-#   FIXED_VERSION <a.b.c.d> [FILE_DESCRIPTION <text>])
+#   FIXED_VERSION <a.b.c.d> [FILE_DESCRIPTION <text>] [NO_INSTALL])
 #
 # Builds <name>_game (a static library of the game's windows, which the
 # tests link) and the program <name> with its version record, desktop
 # entry, AppStream metainfo and icons.
 function(tellmoor_add_game name)
-  cmake_parse_arguments(G "" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
+  cmake_parse_arguments(G "NO_INSTALL" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
                         "SOURCES;ASSETS" ${ARGN})
   add_library(${name}_game STATIC ${G_SOURCES})
   target_include_directories(${name}_game PUBLIC ${PROJECT_SOURCE_DIR})
@@ -25,6 +25,9 @@ function(tellmoor_add_game name)
   target_link_libraries(${name} PRIVATE ${name}_game shell_qt tellmoor_warnings)
   tellmoor_add_assets(${name} ${G_ASSETS})
 
+  if(G_NO_INSTALL)
+    return()
+  endif()
   tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}" ICON "${G_ICON}"
                            VERSION "${G_PRODUCT_VERSION}")
 endfunction()

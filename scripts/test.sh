@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs every test: the headless, Qt and
+# end-to-end suites on a normal build, then the headless and Qt suites again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the format check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+jobs="$(nproc)"
+
+echo "== format"
+bash scripts/format.sh --check
+
+echo "== release build and tests"
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+echo "== sanitizer build and tests"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

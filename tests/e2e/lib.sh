@@ -1,0 +1,105 @@
+# Helpers for end-to-end runs of a program under Xvfb, driven with xdotool.
+# Source this file; call e2e_start_display first.
+
+set -euo pipefail
+
+E2E_TIMEOUT="${E2E_TIMEOUT:-20}"
+
+e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  e2e_shot "/tmp/e2e-failure-$$.png" || true
+  exit 1
+}
+
+# Starts a private Xvfb display and points DISPLAY at it.
+e2e_start_display() {
+  local n
+  for n in $(seq 90 150); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      E2E_XVFB_PID=$!
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 1 100); do
+        if xdpyinfo >/dev/null 2>&1; then
+          trap e2e_cleanup EXIT
+          return 0
+        fi
+        sleep 0.05
+      done
+      kill "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
+  done
+  e2e_fail "no display could be started"
+}
+
+e2e_cleanup() {
+  if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
+  if [ -n "${E2E_XVFB_PID:-}" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+}
+
+# Starts the program in the background.
+e2e_launch() {
+  QT_QPA_PLATFORM=xcb "$@" &
+  E2E_APP_PID=$!
+}
+
+# Waits for a shown window whose title matches the regex exactly; prints its id.
+e2e_wait_window() {
+  local title="$1" deadline=$((SECONDS + E2E_TIMEOUT)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window titled '$title' appeared"
+}
+
+# Waits until no shown window's title matches the regex.
+e2e_wait_gone() {
+  local title="$1" deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -lt $deadline ]; do
+    if ! xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "window '$title' is still shown"
+}
+
+# Clicks at a point of a window's client area, in twips (15 to a pixel).
+e2e_click_twips() {
+  local id="$1" x=$(($2 / 15)) y=$(($3 / 15))
+  xdotool mousemove --window "$id" "$x" "$y" click 1
+}
+
+e2e_key() {
+  local id="$1"
+  shift
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
+  xdotool key --window "$id" "$@"
+}
+
+# Waits for the program to end and checks its exit status.
+e2e_expect_exit() {
+  local want="$1" deadline=$((SECONDS + E2E_TIMEOUT)) status
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+      set +e
+      wait "$E2E_APP_PID"
+      status=$?
+      set -e
+      E2E_APP_PID=
+      [ "$status" -eq "$want" ] || e2e_fail "exit status $status, expected $want"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the program did not end"
+}
+
+e2e_shot() { import -window root "$1" >/dev/null 2>&1; }
