@@ -1,0 +1,4 @@
+#include "quennet/quennet.h"
+#include "shell/qt/run.h"
+
+int main(int argc, char** argv) { return shell::qt::run(argc, argv, quennet::start); }
