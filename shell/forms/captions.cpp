@@ -40,15 +40,11 @@ double readNumber(std::string_view text) {
                                          std::chars_format::fixed);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
-    // Too large for a double (too small ones come back as 0 or denormals).
-    value = std::numeric_limits<double>::max();
-    bool allZero = true;
-    for (char c : number) {
-      if (c != '0' && c != '.') allZero = false;
-    }
-    if (allZero) value = 0.0;
-    // A tiny value that underflows reads as 0.
-    if (number.size() > 1 && number[0] == '0' && number[1] == '.') value = 0.0;
+    // A nonzero digit before the point makes it too large for a double;
+    // otherwise it is below 1 and too small, and its nearest double is 0.
+    const std::string_view whole = std::string_view(number).substr(0, number.find('.'));
+    const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+    value = large ? std::numeric_limits<double>::max() : 0.0;
   }
   if (negative) value = -value;
   if (value == 0.0) value = 0.0;  // no negative zero
@@ -60,12 +56,35 @@ std::string numberText(double value) {
   if (std::isinf(value))
     value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
   if (value == 0.0) return "0";
-  // Fixed notation, shortest digits that read back exactly: never an
-  // exponent. The largest doubles need a little over 300 characters.
-  char buf[400];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  // The shortest digits that read back exactly, from the scientific form
+  // ("d.ddde+XX"), then laid out with zeros as needed and no exponent, so
+  // 1e20 + 1e6 writes 100000000000001000000.
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+  const std::size_t e = sci.find('e');
+  std::string digits;
+  bool negative = false;
+  for (char c : sci.substr(0, e)) {
+    if (c == '-') negative = true;
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  int exponent = 0;
+  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+  // The value is 0.digits times 10 to the power (exponent + 1).
+  const int point = exponent + 1;
+  std::string out = negative ? "-" : "";
+  const int count = static_cast<int>(digits.size());
+  if (point <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (point >= count) {
+    out += digits + std::string(static_cast<std::size_t>(point - count), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           digits.substr(static_cast<std::size_t>(point));
+  }
+  return out;
 }
 
 double number(const Label& l) { return readNumber(l.caption()); }

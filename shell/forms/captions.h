@@ -13,7 +13,7 @@ namespace shell {
 // that is not such a number reads as its longest leading number by these
 // rules ("12abc" reads 12, "1.2.3" reads 1.2), or 0 where it has none ("",
 // "-", "abc"). Never fails; values beyond the double range read as the
-// largest finite double of their sign.
+// largest finite double of their sign, values too near 0 for it as 0.
 double readNumber(std::string_view text);
 
 // The shortest decimal text that reads back as `value`, never with an

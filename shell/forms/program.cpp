@@ -67,17 +67,27 @@ void Program::windowShown(Window&) {}
 bool Program::dispatch(Event kind, const std::function<void()>& handler) {
   if (ended_) return false;
   if (kind == Event::Input && promptDepth_ > 0) return false;
+  // A running handler that calls in itself (program().closeRequest(w) in a
+  // click) rather than a tick under its prompt: if the program ends in
+  // here, that handler must not go on either.
+  const bool calledByHandler = depth_ > 0 && promptDepth_ == handlerPromptDepth_;
   struct Depth {
     Program& p;
-    explicit Depth(Program& prog) : p(prog) { ++p.depth_; }
+    int outerPromptDepth;
+    explicit Depth(Program& prog) : p(prog), outerPromptDepth(prog.handlerPromptDepth_) {
+      ++p.depth_;
+      p.handlerPromptDepth_ = p.promptDepth_;
+    }
     ~Depth() {
+      p.handlerPromptDepth_ = outerPromptDepth;
       if (--p.depth_ == 0) p.graveyard_.clear();
     }
   } depth(*this);
   try {
     handler();
   } catch (const ProgramEnded&) {
-    // EndProgram unwound every handler of this event.
+    // EndProgram unwound every handler of this event, up to here.
+    if (calledByHandler) throw;
   }
   return true;
 }

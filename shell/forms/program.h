@@ -104,8 +104,9 @@ class Program {
   // --- The one way in for every event. Facilities call these. ---------
   enum class Event : std::uint8_t { Start, Input, Tick };
   // Runs `handler` as one event: dropped once the program has ended, and
-  // for input while a prompt is open. Catches the unwinding of EndProgram.
-  // Returns whether the event ran.
+  // for input while a prompt is open. Catches the unwinding of EndProgram,
+  // except where a running handler called in directly: that handler
+  // unwinds with it. Returns whether the event ran.
   bool dispatch(Event kind, const std::function<void()>& handler);
 
   bool click(Element& e);
@@ -154,6 +155,8 @@ class Program {
   Chance chance_;
   int depth_ = 0;
   int promptDepth_ = 0;
+  // The prompt depth at which the innermost running handler started.
+  int handlerPromptDepth_ = 0;
   bool ended_ = false;
 };
 

@@ -47,6 +47,7 @@ void Headless::windowCreated(Window& w) {
 }
 
 void Headless::windowDestroyed(Window& w) {
+  if (&w == typingInto_) typingGone_ = true;
   for (auto it = timers_.begin(); it != timers_.end();) {
     if (&it->first->window() == &w) {
       it = timers_.erase(it);
@@ -64,6 +65,11 @@ void Headless::windowChanged(Window& w, WindowProp p) {
 }
 
 Window* Headless::activeWindow() const { return shown_.empty() ? nullptr : shown_.back(); }
+
+void Headless::activate(Window& w) {
+  const auto it = std::find(shown_.begin(), shown_.end(), &w);
+  if (it != shown_.end()) std::rotate(it, it + 1, shown_.end());
+}
 
 float Headless::clientWidth(const Window& w) {
   return w.startState() == WindowState::Maximized ? screenWidth_ : w.width();
@@ -161,6 +167,7 @@ bool Headless::click(Element& e) {
     Element* top = e.window().hitTest(x + e.width() / 2, y + e.height() / 2);
     if (top != &e) return false;
   }
+  activate(e.window());
   if (e.focusable()) e.window().setFocused(&e);
   if (e.kind() == Kind::CheckBox) return program_->toggle(static_cast<CheckBox&>(e));
   return program_->click(e);
@@ -173,6 +180,7 @@ bool Headless::pointer(Window& w, int kind, float x, float y, std::int16_t butto
   Element* target = w.hitTest(x, y, &lx, &ly);
   if (target && !target->enabledInWindow()) return false;
   const Pointer p{button, shift, target ? lx : x, target ? ly : y};
+  if (kind == 0) activate(w);
   if (!target) {
     if (kind == 0) return program_->mouseDown(w, p);
     if (kind == 1) return program_->mouseMove(w, p);
@@ -206,17 +214,31 @@ bool Headless::focus(Element& e) {
 
 bool Headless::type(TextBox& t, std::string_view text) {
   if (!focus(t) || activeWindow() != &t.window()) return false;
+  // A handler may close the box's window, and the box goes with it: after
+  // that, `t` must not be touched again.
+  struct Watch {
+    Headless& ui;
+    const Window* outer;
+    bool outerGone;
+    Watch(Headless& h, const Window& w) : ui(h), outer(h.typingInto_), outerGone(h.typingGone_) {
+      ui.typingInto_ = &w;
+      ui.typingGone_ = false;
+    }
+    ~Watch() {
+      ui.typingInto_ = outer;
+      ui.typingGone_ = outerGone;
+    }
+  } watch(*this, t.window());
   for (char c : text) {
     const auto ch = static_cast<std::int16_t>(static_cast<unsigned char>(c));
-    const std::string before = t.text();
     if (!program_->keyPress(t.window(), &t, ch)) return false;
-    if (ended_ || !t.window().realized()) return true;
+    if (ended_ || typingGone_) return true;
     // The box inserts the character after the handler has run.
     program_->textEdited(t, t.text() + c);
-    if (ended_ || !t.window().realized()) return true;
+    if (ended_ || typingGone_) return true;
     const int upper = std::toupper(static_cast<unsigned char>(c));
     program_->keyUp(t, static_cast<std::int16_t>(upper), 0);
-    if (ended_) return true;
+    if (ended_ || typingGone_) return true;
   }
   return true;
 }

@@ -41,6 +41,10 @@ class Headless : public Facility {
   // due time (ties in the order the timers were switched on). A tick that
   // comes late is delivered once; the next is due one interval later.
   void advance(std::int64_t ms);
+  // Lets `ms` pass with the thread busy, as in a handler that takes that
+  // long: no tick is delivered meanwhile. The ticks that fell due come at
+  // the next advance, late and once each.
+  void stall(std::int64_t ms) { now_ += ms; }
   // Seconds since midnight as the program's clock reads it; it stays put
   // unless the test moves it.
   void setClock(float seconds) { clock_ = seconds; }
@@ -77,12 +81,13 @@ class Headless : public Facility {
     frame_ = withoutMenu;
     menuBar_ = menuBar;
   }
-  // The window that was shown last and is still shown.
+  // The window that was shown or clicked last and is still shown.
   Window* activeWindow() const;
 
   // --- Input: each returns false, doing nothing, where a player could not
   // do it (a hidden, disabled or covered element, a hidden window, a prompt
-  // open, the program ended). ------------------------------------------
+  // open, the program ended). A click or a button press in a window brings
+  // it to the front and makes it active, as it does on a screen. -------
   bool click(Element& e);
   bool pressAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
   bool releaseAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
@@ -131,6 +136,7 @@ class Headless : public Facility {
     std::int64_t due = 0;
     std::uint64_t order = 0;
   };
+  void activate(Window& w);
   bool canUse(const Window& w) const;
   bool canUse(const Element& e) const;
   bool pointer(Window& w, int kind, float x, float y, std::int16_t button, std::int16_t shift);
@@ -150,6 +156,10 @@ class Headless : public Facility {
   float frame_ = 405;
   float menuBar_ = 300;
   std::int64_t changes_ = 0;
+  // The window of the text box that type() is typing into, and whether it
+  // has been destroyed since.
+  const Window* typingInto_ = nullptr;
+  bool typingGone_ = false;
 };
 
 }  // namespace shell::testing
