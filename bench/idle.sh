@@ -24,7 +24,7 @@ case "$game" in
   kestrune)
     main=$(e2e_wait_window "Kestrune")
     # "Mission" lies at 480, 480 twips, 975 x 855.
-    e2e_click_twips "$main" 967 907
+    e2e_click_twips "$main" 967 907 3150
     e2e_wait_window "Mission" >/dev/null
     ;;
   quennet)

@@ -12,6 +12,6 @@ main=$(e2e_wait_window "Fixture Main")
 e2e_log "main window shown ($main)"
 e2e_wait_gone "Fixture Splash"
 # The Exit button lies at 120, 120 twips, 1500 x 495.
-e2e_click_twips "$main" 870 360
+e2e_click_twips "$main" 870 360 1500
 e2e_expect_exit 0
 e2e_log "ended with status 0"

@@ -12,7 +12,7 @@ main=$(e2e_wait_window "Kestrune")
 e2e_log "main menu shown"
 e2e_wait_gone "Kestrune!!! V 1.0"
 # "Exit" lies at 1560, 1800 twips, 975 x 855.
-e2e_click_twips "$main" 2047 2227
+e2e_click_twips "$main" 2047 2227 3150
 goodbye=$(e2e_wait_window "Goodbye!")
 e2e_log "goodbye prompt shown"
 e2e_key "$goodbye" Return

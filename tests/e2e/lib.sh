@@ -71,17 +71,42 @@ e2e_wait_gone() {
   e2e_fail "window '$title' is still shown"
 }
 
-# Clicks at a point of a window's client area, in twips (15 to a pixel).
-e2e_click_twips() {
-  local id="$1" x=$(($2 / 15)) y=$(($3 / 15))
-  xdotool mousemove --window "$id" "$x" "$y" click 1
+# The client area's top-left corner within a window's X frame, given the
+# client height in twips: whatever lies above it (a menu bar) is the
+# difference in height. Prints "dx dy" in pixels.
+e2e_client_origin() {
+  local id="$1" client_h=$(($2 / 15)) h
+  h=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {split($2, g, "x"); print g[2]}')
+  echo "0 $((h - client_h))"
 }
 
+# Clicks at a point of a window's client area, in twips (15 to a pixel);
+# the fourth argument is the client height in twips.
+e2e_click_twips() {
+  local id="$1" x=$(($2 / 15)) y=$(($3 / 15)) dx dy
+  read -r dx dy < <(e2e_client_origin "$id" "$4")
+  xdotool mousemove --window "$id" $((x + dx)) $((y + dy)) click 1
+}
+
+# The colour of one pixel of a window's client area, at twips x, y, as
+# "r,g,b" (0-255); the fourth argument is the client height in twips.
+e2e_pixel_twips() {
+  local id="$1" x=$(($2 / 15)) y=$(($3 / 15)) dx dy wx wy
+  read -r dx dy < <(e2e_client_origin "$id" "$4")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  wx=$((X + x + dx))
+  wy=$((Y + y + dy))
+  import -window root -crop "1x1+${wx}+${wy}" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
+}
+
+# Types keys into a window: gives it the focus, then types through XTEST,
+# as a keyboard would.
 e2e_key() {
   local id="$1"
   shift
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
-  xdotool key --window "$id" "$@"
+  xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers "$@"
 }
 
 # Waits for the program to end and checks its exit status.
