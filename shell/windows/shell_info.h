@@ -35,8 +35,9 @@ struct ShellInfo {
   std::string helpText;
 };
 
-// The copyright line of the splash and the About box.
-inline constexpr std::string_view kCopyright = "Copyright \u00a9 2026 Tellmoor";
+// The copyright line of the splash and the About box; short enough for
+// their labels in the default font.
+inline constexpr std::string_view kCopyright = "\u00a9 2026 Tellmoor";
 // The palm-island tile of the splash, About and Help windows.
 inline constexpr std::string_view kPalmTile = ":/shell/palm.svg";
 
