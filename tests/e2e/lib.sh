@@ -12,25 +12,28 @@ e2e_fail() {
   exit 1
 }
 
-# Starts a private Xvfb display and points DISPLAY at it.
+# Starts a private Xvfb display and points DISPLAY at it. Xvfb picks a free
+# display number itself, so runs in parallel do not collide.
 e2e_start_display() {
-  local n
-  for n in $(seq 90 150); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      E2E_XVFB_PID=$!
+  local numfile
+  numfile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  trap e2e_cleanup EXIT
+  local i n
+  for i in $(seq 1 200); do
+    # Xvfb writes the number and a newline once it is ready.
+    if [ "$(wc -l <"$numfile")" -ge 1 ]; then
+      n="$(tr -dc '0-9' <"$numfile")"
       export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 100); do
-        if xdpyinfo >/dev/null 2>&1; then
-          trap e2e_cleanup EXIT
-          return 0
-        fi
-        sleep 0.05
-      done
-      kill "$E2E_XVFB_PID" 2>/dev/null || true
+      if xdpyinfo >/dev/null 2>&1; then
+        rm -f "$numfile"
+        return 0
+      fi
     fi
+    sleep 0.05
   done
+  rm -f "$numfile"
   e2e_fail "no display could be started"
 }
 

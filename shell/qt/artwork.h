@@ -1,0 +1,25 @@
+// The programs' SVG artwork, rendered at the size each user asks for and
+// kept in Qt's pixmap cache.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+#include "shell/forms/types.h"
+
+namespace shell::qt {
+
+// The picture drawn into `logical` pixels at `dpr` device pixels per
+// logical pixel, flipped when the picture is mirrored; null when the
+// picture is empty or its artwork cannot be read.
+QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr);
+
+// An icon that renders the artwork afresh at every size asked of it.
+QIcon pictureIcon(const Picture& p);
+
+// A mouse pointer of 32 x 32 logical pixels, its hot spot in the middle.
+QCursor pictureCursor(const Picture& p);
+
+}  // namespace shell::qt

@@ -1,0 +1,94 @@
+// Helpers for the Qt facility's tests: a program on real widgets, the
+// widgets' places, a picture to draw and a way to act on an open prompt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <string>
+
+#include "shell/forms/program.h"
+#include "shell/qt/qt_facility.h"
+
+namespace shell::qt::testing {
+
+// A program on the Qt facility. Windows are made through the program, as
+// game code makes them.
+struct QtProgram {
+  QtFacility ui;
+  Program program{ui};
+
+  // Creates and shows a window and waits (bounded) until it is active.
+  template <class W>
+  W& open() {
+    W& w = program.form<W>();
+    w.show();
+    QWidget* f = ui.frame(w);
+    EXPECT_TRUE(f && QTest::qWaitForWindowActive(f, 5000));
+    return w;
+  }
+  QWidget* widget(const Element& e) const { return ui.widget(e); }
+  QWindow* handle(const Window& w) const { return ui.frame(w)->windowHandle(); }
+  // A point of an element in its window's top-level coordinates.
+  QPoint at(const Element& e, QPoint local) const {
+    return ui.widget(e)->mapTo(ui.frame(e.window()), local);
+  }
+  QPoint centre(const Element& e) const { return at(e, ui.widget(e)->rect().center()); }
+  // A point of the client area in top-level coordinates.
+  QPoint onClient(const Window& w, QPoint local) const {
+    return ui.client(w)->mapTo(ui.frame(w), local);
+  }
+};
+
+// A key pressed and released, with the text a desktop gives with it (the
+// test library's own guess ignores Shift and Ctrl).
+inline void typeKey(QWindow* w, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+  QTest::sendKeyEvent(QTest::Click, w, key, text, mods);
+}
+
+// A 32 x 32 picture: left half red, right half blue.
+inline const std::string& halvesPicture() {
+  static QTemporaryDir dir;
+  static const std::string path = [] {
+    const QString file = dir.filePath(QStringLiteral("halves.svg"));
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly)) {
+      f.write(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+          R"(<rect x="0" y="0" width="16" height="32" fill="#ff0000"/>)"
+          R"(<rect x="16" y="0" width="16" height="32" fill="#0000ff"/></svg>)");
+    }
+    return file.toStdString();
+  }();
+  return path;
+}
+
+inline QMessageBox* openPrompt() {
+  QMessageBox* box = nullptr;
+  const bool open = QTest::qWaitFor(
+      [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box != nullptr && box->isVisible();
+      },
+      5000);
+  return open ? box : nullptr;
+}
+
+// Runs `act` on the next prompt once it is open, from inside its event loop.
+inline void whenPromptOpens(std::function<void(QMessageBox*)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    QMessageBox* box = openPrompt();
+    ASSERT_NE(box, nullptr) << "no prompt opened";
+    act(box);
+  });
+}
+
+}  // namespace shell::qt::testing
