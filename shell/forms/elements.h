@@ -212,6 +212,9 @@ class PictureBox : public Element {
   PictureBox(Parent p, std::string name, std::optional<Index> index = {});
   int borderStyle() const { return border_; }  // 0 none, 1 single
   void setBorderStyle(int b);
+  // Where the inside begins: children are placed from the inner corner,
+  // two pixels in from each edge of a single border.
+  float inset() const { return border_ == 1 ? 2.0f * kTwipsPerPixel : 0.0f; }
   Color backColor() const { return back_; }
   void setBackColor(Color c);
   const Picture& picture() const { return picture_; }

@@ -125,13 +125,16 @@ Element* hitIn(const std::vector<Element*>& list, const PictureBox* box, float x
     for (Element* e : list) {
       if (e->container() != box || e->windowed() != wantWindowed) continue;
       if (!e->visible() || e->kind() == Kind::Timer || e->kind() == Kind::Menu) continue;
-      if (e->kind() == Kind::Line) continue;  // lines take no pointer events
+      // Lines and shapes are drawings only and take no pointer events.
+      if (e->kind() == Kind::Line || e->kind() == Kind::Shape) continue;
       if (e->kind() == Kind::Image && !e->handlesPointer()) continue;
       if (!inside(*e, x, y)) continue;
-      const float cx = x - e->left();
-      const float cy = y - e->top();
+      float cx = x - e->left();
+      float cy = y - e->top();
       if (e->kind() == Kind::PictureBox) {
         auto* inner = static_cast<PictureBox*>(e);
+        cx -= inner->inset();
+        cy -= inner->inset();
         if (Element* child = hitIn(inner->children(), inner, cx, cy, lx, ly)) return child;
       }
       if (lx) *lx = cx;

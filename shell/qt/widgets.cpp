@@ -253,7 +253,10 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 
 // --- ShapeWidget ---------------------------------------------------------
 
-ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+// Shapes, like lines, are drawings only: the pointer passes through them.
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void ShapeWidget::setLook(Shape::Form form, const QColor& fill, bool solid, const QColor& border) {
   if (form == form_ && fill == fill_ && solid == solid_ && border == border_) return;

@@ -149,8 +149,8 @@ void windowPlace(const Element& e, float& x, float& y) {
   x = e.left();
   y = e.top();
   for (const PictureBox* b = e.container(); b; b = b->container()) {
-    x += b->left();
-    y += b->top();
+    x += b->left() + b->inset();
+    y += b->top() + b->inset();
   }
 }
 

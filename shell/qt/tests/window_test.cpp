@@ -107,17 +107,19 @@ TEST(QtWindow, WindowedElementsLieAboveWindowlessOnes) {
   QWidget* client = p.ui.client(w);
   const struct {
     QPoint pixel;
-    const Element& top;
+    const Element* top;  // nullptr: the pointer reaches the window itself
   } cases[] = {
-      {{150, 20}, w.Command1},                           // over Label1
-      {{20, 30}, w.Label1},                              // over Image1
-      {{20, 50}, w.Image1},                              // over Shape1
-      {{20, 100}, w.Shape1},   {{190, 60}, w.Command1},  // over Command2
-      {{240, 60}, w.Command2}, {{310, 10}, w.Label2},    // labels take the pointer
+      {{150, 20}, &w.Command1},                            // over Label1
+      {{20, 30}, &w.Label1},                               // over Image1
+      {{20, 50}, &w.Image1},                               // over Shape1
+      {{20, 100}, nullptr},     {{190, 60}, &w.Command1},  // shapes pass the pointer
+      {{240, 60}, &w.Command2}, {{310, 10}, &w.Label2},    // labels take the pointer
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(client->childAt(c.pixel), p.widget(c.top))
-        << "at " << c.pixel.x() << "," << c.pixel.y() << " expected " << c.top.displayName();
+    QWidget* expected = c.top ? p.widget(*c.top) : nullptr;
+    EXPECT_EQ(client->childAt(c.pixel), expected)
+        << "at " << c.pixel.x() << "," << c.pixel.y() << " expected "
+        << (c.top ? c.top->displayName() : std::string("the window"));
   }
 }
 
