@@ -172,8 +172,11 @@ void Line::setEnds(float x1, float y1, float x2, float y2) {
   const float t = y1 < y2 ? y1 : y2;
   const float w = (x1 < x2 ? x2 - x1 : x1 - x2);
   const float h = (y1 < y2 ? y2 - y1 : y1 - y2);
-  move(l, t, w, h);
-  changed(Prop::Geometry);
+  if (l == left() && t == top() && w == width() && h == height()) {
+    changed(Prop::Geometry);  // the same box, crossed the other way
+  } else {
+    move(l, t, w, h);
+  }
 }
 
 CheckBox::CheckBox(Parent p, std::string name, std::optional<Index> index)
