@@ -90,38 +90,31 @@ TEST_P(ExitPaths, ShowGoodbyeWithTheScoreThenEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Kestrune, ExitPaths, ::testing::ValuesIn(kExitPaths), caseName<ExitPath>);
 
-class GoodbyeDismissal : public ::testing::TestWithParam<Headless::Action> {};
+struct Dismissal {
+  const char* name;
+  Headless::Action how;
+};
+
+class GoodbyeDismissal : public ::testing::TestWithParam<Dismissal> {};
 
 TEST_P(GoodbyeDismissal, EndsTheProgramLikeOk) {
   Game g;
-  if (GetParam() == Headless::Action::Button) {
+  if (GetParam().how == Headless::Action::Button) {
     g.ui.answer(shell::prompt::kAnswerOk);
   } else {
-    g.ui.dismiss(GetParam());
+    g.ui.dismiss(GetParam().how);
   }
   EXPECT_TRUE(g.ui.click(g.menu().Command4));
   EXPECT_TRUE(g.ui.ended());
   EXPECT_EQ(shownAll(g.ui), std::vector<std::string>{goodbye("0")});
 }
 
-std::string actionName(const ::testing::TestParamInfo<Headless::Action>& p) {
-  switch (p.param) {
-    case Headless::Action::Button:
-      return "Ok";
-    case Headless::Action::Enter:
-      return "Enter";
-    case Headless::Action::Escape:
-      return "Escape";
-    case Headless::Action::CloseBox:
-      return "CloseBox";
-  }
-  return "Unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(Kestrune, GoodbyeDismissal,
-                         ::testing::Values(Headless::Action::Button, Headless::Action::Enter,
-                                           Headless::Action::Escape, Headless::Action::CloseBox),
-                         actionName);
+                         ::testing::Values(Dismissal{"Ok", Headless::Action::Button},
+                                           Dismissal{"Enter", Headless::Action::Enter},
+                                           Dismissal{"Escape", Headless::Action::Escape},
+                                           Dismissal{"CloseBox", Headless::Action::CloseBox}),
+                         caseName<Dismissal>);
 
 TEST(Goodbye, ExitBeforeAnyMissionCreatesTheBoardHidden) {
   Game g;

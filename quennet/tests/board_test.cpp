@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "quennet/tests/game.h"
@@ -78,6 +79,10 @@ struct LineCase {
   const char* scores;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.before << " X on " << c.click << " -> " << c.scores;
+}
+
 class PlayersLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(PlayersLine, ScoresOnePointClearsTheBoardAndTheComputerOpensTheNext) {
@@ -106,6 +111,15 @@ struct DrawCase {
   const char* before;
   int click;  // -1: the computer fills the board
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.before;
+  if (c.click >= 0) {
+    *os << " X on " << c.click;
+  } else {
+    *os << " the computer moves";
+  }
+}
 
 class Draw : public ::testing::TestWithParam<DrawCase> {};
 

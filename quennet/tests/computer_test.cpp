@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "quennet/tests/game.h"
@@ -16,6 +17,10 @@ struct RuleCase {
   const char* after;  // the board once the computer has moved
   const char* scores;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.before << " -> " << c.after << ", " << c.scores;
+}
 
 class Blocking : public ::testing::TestWithParam<RuleCase> {};
 
@@ -88,6 +93,11 @@ struct RandomCase {
   const char* before;
   std::set<int> free;
 };
+
+void PrintTo(const RandomCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.before << ", O on one of";
+  for (int s : c.free) *os << ' ' << s;
+}
 
 class RandomSquare : public ::testing::TestWithParam<RandomCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -20,6 +21,8 @@ struct Way {
   const char* name;
   std::function<bool(Game&)> ask;
 };
+
+void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
 
 const Way kWays[] = {
     {"CtrlX", [](Game& g) { return g.h.ui.shortcut(g.f, "Ctrl+X"); }},
@@ -95,6 +98,10 @@ struct Pending {
   std::set<std::string> finalScores;
   std::set<std::string> scoresAfterNo;
 };
+
+void PrintTo(const Pending& c, std::ostream* os) {
+  *os << c.name << ": " << c.before << " X on " << c.click << ", then quit";
+}
 
 class MoveUnderPrompt : public ::testing::TestWithParam<Pending> {};
 
