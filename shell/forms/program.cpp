@@ -62,8 +62,6 @@ void Program::adopt(std::type_index t, std::unique_ptr<Window> owned) {
   if (w.onLoad) w.onLoad();
 }
 
-void Program::windowShown(Window&) {}
-
 bool Program::dispatch(Event kind, const std::function<void()>& handler) {
   if (ended_) return false;
   if (kind == Event::Input && promptDepth_ > 0) return false;

@@ -130,9 +130,6 @@ class Program {
   bool closeRequest(Window& w);
   bool tick(Timer& t);
 
-  // --- Used by the model itself. --------------------------------------
-  void windowShown(Window& w);
-
  private:
   struct Slot {
     std::type_index type;
