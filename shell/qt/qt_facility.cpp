@@ -52,9 +52,8 @@ struct ElementPeer final : Peer {
   QAction* action = nullptr;
   QMenu* menu = nullptr;
   MaskStyle* mask = nullptr;
-  // A timer's posted tick and the count it belongs to.
-  bool tickPending = false;
-  unsigned generation = 0;
+  // How many of this timer's ticks are running (nested under prompts).
+  int ticking = 0;
 };
 
 struct WindowPeer final : Peer {
@@ -353,6 +352,7 @@ struct QtFacility::Impl {
   void updateFocusReach(WindowPeer& p);
   void setTimer(ElementPeer& ep);
   void timeout(QTimer* qt);
+  void freeTicking();
   float frameHeight(const Window& w) const;
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
@@ -975,9 +975,6 @@ void QtFacility::Impl::showOrHide(WindowPeer& p) {
 
 void QtFacility::Impl::setTimer(ElementPeer& ep) {
   auto& t = static_cast<Timer&>(*ep.element);
-  // A new count, or none: a tick posted for the old one is dropped.
-  ++ep.generation;
-  ep.tickPending = false;
   if (!ended && t.enabled() && t.interval() > 0 && t.window().realized()) {
     ep.timer->start(t.interval());
   } else {
@@ -989,24 +986,23 @@ void QtFacility::Impl::timeout(QTimer* qt) {
   const auto r = routeOf(qt);
   if (!r) return;
   ElementPeer* ep = peerOf(*r->element);
-  // Qt never fires a timer again while its own timeout is on the stack, and
-  // a tick handler may wait in a prompt under which the same timer must go
-  // on ticking. So the tick runs from a posted call, and the timer's event
-  // returns at once. One tick at most waits: late ticks do not pile up.
-  if (ep->tickPending) return;
-  ep->tickPending = true;
-  const unsigned generation = ep->generation;
-  QMetaObject::invokeMethod(
-      qt,
-      [this, qt, generation] {
-        const auto now = routeOf(qt);
-        if (!now) return;
-        ElementPeer* p = peerOf(*now->element);
-        if (p->generation != generation || !p->tickPending) return;
-        p->tickPending = false;
-        program->tick(static_cast<Timer&>(*now->element));
-      },
-      Qt::QueuedConnection);
+  Timer& t = static_cast<Timer&>(*r->element);
+  ++ep->ticking;
+  program->tick(t);
+  // The element may be gone now (its window destroyed by the tick).
+  if (const auto still = routeOf(qt)) --peerOf(*still->element)->ticking;
+}
+
+// Qt never fires a timer again while its own timeout is on the stack, yet
+// a tick that opens a prompt must let its timer go on ticking under it. A
+// restarted QTimer has a new timer id that Qt will fire in the prompt's
+// loop; its count starts when the prompt opens.
+void QtFacility::Impl::freeTicking() {
+  for (auto& p : windows) {
+    for (auto& ep : p->elements) {
+      if (ep->timer && ep->ticking > 0 && ep->timer->isActive()) ep->timer->start();
+    }
+  }
 }
 
 float QtFacility::Impl::frameHeight(const Window& w) const {
@@ -1142,6 +1138,7 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
   if (ended) return prompt::kAnswerOk;
   Prompt box(text, style, title);
   prompts.push_back(&box);
+  freeTicking();
   // Timers keep ticking in this nested loop.
   box.exec();
   prompts.erase(std::find(prompts.begin(), prompts.end(), &box));
