@@ -104,6 +104,7 @@ struct Tally {
   int after = 0;
   int afterSecond = 0;
   int underPrompt = 0;
+  int ticks = 0;
   bool nested = false;
   bool ends = false;
 };
@@ -120,6 +121,7 @@ class Ticking : public Window {
     };
     Timer1.setInterval(5);
     Timer1.onTick = [this] {
+      ++tally.ticks;
       if (!program().promptOpen()) return;
       ++tally.underPrompt;
       // The same timer goes on ticking under a prompt its own tick opened.
@@ -148,6 +150,9 @@ TEST(QtPrompt, TimersTickWhileAPromptIsOpen) {
   EXPECT_GE(t.underPrompt, 3);
   EXPECT_EQ(t.answer, 1);
   EXPECT_EQ(t.after, 1);
+  // And once the prompt is gone the timer keeps its rhythm.
+  const int closedAt = t.ticks;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return t.ticks >= closedAt + 3; }, 5000));
 }
 
 class Bystander : public Window {
