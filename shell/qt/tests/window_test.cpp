@@ -436,3 +436,50 @@ TEST(QtWindow, CloseBoxAsksTheProgram) {
 
 }  // namespace
 }  // namespace shell::qt
+
+namespace shell::qt {
+namespace {
+
+class Titles : public Window {
+ public:
+  explicit Titles(Program& p)
+      : Window(p, "Titles"), Label1(*this, "Label1"), Label2(*this, "Label2") {
+    move(0, 0, 6000, 3000);
+    // The splash title's label: one long word at 24 pt is wider than it.
+    Label1.move(0, 0, 1935, 1575);
+    Label1.setFont(Font{"MS Sans Serif", 24, false, false});
+    Label1.setCaption("Wendlecast!!! V 1.0");
+    Label2.move(0, 1800, 3000, 255);
+    Label2.setCaption("Score:");
+  }
+  Label Label1;
+  Label Label2;
+};
+
+// Whether every word fits the label's width and the wrapped text its height.
+bool fitsWithin(const QLabel& l) {
+  const QFontMetrics m(l.font());
+  for (const QString& word : l.text().split(u' ', Qt::SkipEmptyParts)) {
+    if (m.horizontalAdvance(word) > l.width()) return false;
+  }
+  return m.boundingRect(QRect(0, 0, l.width(), 1 << 20), Qt::TextWordWrap, l.text()).height() <=
+         l.height();
+}
+
+TEST(QtWindow, CaptionsShrinkToFitTheirLabels) {
+  QtProgram p;
+  Titles& w = p.open<Titles>();
+  auto* title = qobject_cast<QLabel*>(p.widget(w.Label1));
+  auto* score = qobject_cast<QLabel*>(p.widget(w.Label2));
+  ASSERT_TRUE(title && score);
+  EXPECT_LT(title->font().pixelSize(), 32) << "24 pt is 32 pixels; the word does not fit at that";
+  EXPECT_TRUE(fitsWithin(*title));
+  EXPECT_EQ(score->font().pixelSize(), 11) << "a caption that fits keeps its font";
+  // A shorter caption grows back to the font it asks for.
+  w.Label1.setCaption("V 1.0");
+  EXPECT_EQ(title->font().pixelSize(), 32);
+  EXPECT_TRUE(fitsWithin(*title));
+}
+
+}  // namespace
+}  // namespace shell::qt
