@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QTest>
@@ -151,6 +152,37 @@ void expectOver(const QImage& shot, const QWidget* client, QWidget* top, QWidget
   EXPECT_GT(c.hides, 0) << what << " hides nothing of what lies beneath";
 }
 
+// A transparent label's text over `under`: the grab shows exactly the label
+// drawn over what lies beneath it, outside `above`, and the text changes
+// some of those pixels. Its glyphs are anti-aliased, so their pixels blend
+// with the ground and are checked as a blend, not as opaque colours.
+void expectTextOver(const QImage& shot, const QWidget* client, QWidget* label, QWidget* under,
+                    const std::string& what, const QRegion& above) {
+  const QPoint at = label->mapTo(client, QPoint(0, 0));
+  const QPoint underAt = under->mapTo(client, QPoint(0, 0));
+  QImage expected = alone(under).copy(QRect(at - underAt, label->size()));
+  {
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, alone(label));
+  }
+  const QImage ground = alone(under).copy(QRect(at - underAt, label->size()));
+  int compared = 0;
+  int mismatched = 0;
+  int inked = 0;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      const QPoint p = at + QPoint(x, y);
+      if (above.contains(p) || !shot.rect().contains(p)) continue;
+      ++compared;
+      if (!sameColour(shot.pixel(p), expected.pixel(x, y))) ++mismatched;
+      if (!sameColour(ground.pixel(x, y), expected.pixel(x, y))) ++inked;
+    }
+  }
+  EXPECT_GT(compared, 0) << what;
+  EXPECT_EQ(mismatched, 0) << what << " is not drawn whole over what lies beneath";
+  EXPECT_GT(inked, 0) << what << " changes nothing of what lies beneath";
+}
+
 constexpr int kEmpty = -1;
 constexpr int kBomb = -2;
 
@@ -210,7 +242,7 @@ TEST(QtBoard, ExplosionLiesUnderEverythingThenTheButtonsCoverTheContents) {
     }
     // The contents' edges lie over the score line's lowest row and the
     // tray's top row; the button lies over the tray's lowest row.
-    expectOver(shot, client, g.widget(b.Label2), explosion, "the score line", contents);
+    expectTextOver(shot, client, g.widget(b.Label2), explosion, "the score line", contents);
     QWidget* mainMenu = g.widget(b.Command2);
     expectOver(shot, client, mainMenu, explosion, "\"Main Menu\"");
     for (int k = 0; k < 4; ++k) {
