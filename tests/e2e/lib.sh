@@ -57,7 +57,7 @@ e2e_wait_window() {
       echo "$id"
       return 0
     fi
-    sleep 0.1
+    sleep 0.05
   done
   e2e_fail "no window titled '$title' appeared"
 }
