@@ -1,5 +1,5 @@
-// One QApplication for every test of the Qt facility, on the offscreen
-// platform unless the environment names another.
+// The main of every test program on real widgets: one QApplication, on
+// the offscreen platform unless the environment names another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
