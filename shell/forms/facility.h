@@ -3,7 +3,10 @@
 // tests drive with virtual time.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/forms/elements.h"
 #include "shell/forms/window.h"
@@ -11,6 +14,15 @@
 namespace shell {
 
 class Program;
+
+// A setting of a program read from the user's configuration: a list of
+// texts. `file` names where it was looked for, for messages.
+struct SettingList {
+  enum class Status : std::uint8_t { Absent, Unreadable, Found };
+  Status status = Status::Absent;
+  std::vector<std::string> texts;
+  std::string file;
+};
 
 class Facility {
  public:
@@ -37,11 +49,29 @@ class Facility {
   virtual float frameHeight(const Window& w) = 0;
   virtual void print(Window& w, const std::string& line) = 0;
 
+  // The client size, in twips, that a window of this program takes when it
+  // opens maximised on the screen it will open on.
+  virtual void maximizedClient(const Window& w, float& width, float& height) = 0;
+
+  // The setting `key` of the program named `program`, read from the
+  // user's configuration.
+  virtual SettingList readSetting(const std::string& program, const std::string& key) = 0;
+
   // A modal message box; returns 1 (OK), 6 (Yes) or 7 (No). Timers keep
   // ticking while it is open; it returns at once when the program ends
   // meanwhile.
   virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
   virtual void beep() = 0;
+  // Time as the program's timer queue sees it: milliseconds on a steady
+  // clock.
+  virtual std::int64_t nowMs() = 0;
+  // Call Program::runDueTimers() at `dueMs` on the nowMs() clock, or not at
+  // all when there is no due time; each call replaces the one before.
+  virtual void wakeAt(std::optional<std::int64_t> dueMs) = 0;
+
+  // An element that the pointer holds pressed shows pressed, or no longer.
+  virtual void pressedChanged(Element& /*e*/, bool /*down*/) {}
+
   // Seconds since local midnight.
   virtual float secondsSinceMidnight() = 0;
 

@@ -58,6 +58,10 @@ void Program::adopt(std::type_index t, std::unique_ptr<Window> owned) {
   windows_.push_back(Slot{t, std::move(owned)});
   if (ended_) return;
   w.realized_ = true;
+  ++changes_;
+  if (w.startState() == WindowState::Maximized) {
+    facility_.maximizedClient(w, w.clientWidth_, w.clientHeight_);
+  }
   facility_.windowCreated(w);
   if (w.onLoad) w.onLoad();
 }
@@ -145,6 +149,22 @@ void Program::endByItself() {
     ended_ = true;
     facility_.endProgram();
     throw ProgramEnded{};
+  }
+}
+
+SettingList Program::readSetting(const std::string& programName, const std::string& key) {
+  return facility_.readSetting(programName, key);
+}
+
+void Program::clientResized(Window& w, float width, float height) {
+  if (!w.realized() || (width == w.scaleWidth() && height == w.scaleHeight())) return;
+  w.clientWidth_ = width;
+  w.clientHeight_ = height;
+  ++changes_;
+  if (w.onResize) {
+    dispatch(Event::Input, [&] {
+      if (w.realized() && w.onResize) w.onResize();
+    });
   }
 }
 

@@ -101,7 +101,28 @@ class Program {
   // The integer part of rnd() * n in single precision, as 16 bits.
   Index draw(float n) { return chance_.draw(n); }
 
+  // A change of the program's state that no element property shows (a
+  // window's State<T>, a client size). Wakes sleeping timers.
+  void noteChange() { ++changes_; }
+  // The running handler did something a skipped tick could not repeat
+  // unseen (a draw, a clock read, a prompt, a beep, a printed line).
+  void noteImpure() { impure_ = true; }
+  std::uint64_t changeCount() const { return changes_; }
+
+  // The setting `key` from the user's configuration of the program named
+  // `programName` ("gildamere").
+  SettingList readSetting(const std::string& programName, const std::string& key);
+
   // --- The one way in for every event. Facilities call these. ---------
+  // A raw pointer event in `w`'s client coordinates: the program's router
+  // decides which element or window it reaches (hit test, capture by the
+  // pressing element, click on release over it).
+  bool pointer(Window& w, const PointerEvent& e);
+  // Delivers every timer tick that is due by the facility's clock.
+  void runDueTimers();
+  // The facility saw a window's client area take a new size (twips).
+  void clientResized(Window& w, float width, float height);
+
   enum class Event : std::uint8_t { Start, Input, Tick };
   // Runs `handler` as one event: dropped once the program has ended, and
   // for input while a prompt is open. Catches the unwinding of EndProgram,
@@ -155,6 +176,8 @@ class Program {
   // The prompt depth at which the innermost running handler started.
   int handlerPromptDepth_ = 0;
   bool ended_ = false;
+  std::uint64_t changes_ = 0;
+  bool impure_ = false;
 };
 
 }  // namespace shell

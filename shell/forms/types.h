@@ -58,9 +58,21 @@ class Picture {
   // A new picture showing this artwork flipped left to right.
   Picture mirrored() const;
 
+  // A new picture of this artwork whose hot spot, when it serves as a
+  // mouse pointer, lies at (x, y) pixels of its natural size.
+  Picture withHotSpot(int x, int y) const;
+
   bool empty() const { return !data_; }
   const std::string& resource() const;
   bool isMirrored() const;
+  // The artwork's own size in logical pixels (from the SVG's width and
+  // height); 32 x 32 where the artwork is unknown.
+  int naturalWidth() const;
+  int naturalHeight() const;
+  // The pointer's hot spot in pixels of the natural size; the middle unless
+  // withHotSpot set it.
+  int hotSpotX() const;
+  int hotSpotY() const;
 
   bool operator==(const Picture& other) const { return data_ == other.data_; }
 
@@ -68,6 +80,8 @@ class Picture {
   struct Data {
     std::string resource;
     bool mirrored = false;
+    int hotX = -1;  // -1: the middle
+    int hotY = -1;
   };
   explicit Picture(std::shared_ptr<const Data> d) : data_(std::move(d)) {}
   std::shared_ptr<const Data> data_;
@@ -78,6 +92,19 @@ class Picture {
 struct Pointer {
   std::int16_t button = 0;  // 1 left, 2 right, 4 middle
   std::int16_t shift = 0;   // 1 shift, 2 ctrl, 4 alt
+  float x = 0;
+  float y = 0;
+};
+
+// A raw pointer event as a facility receives it, in the client coordinates
+// of a window, in twips. The program's router decides which element it
+// reaches.
+struct PointerEvent {
+  enum class Action : std::uint8_t { Move, Press, Release };
+  Action action = Action::Move;
+  std::int16_t button = 0;   // the button pressed or released (1, 2, 4); 0 for a move
+  std::int16_t buttons = 0;  // the buttons held after the event
+  std::int16_t shift = 0;    // 1 shift, 2 ctrl, 4 alt
   float x = 0;
   float y = 0;
 };

@@ -47,13 +47,9 @@ void Window::move(float l, float t, float w, float h) {
   changed(WindowProp::Geometry);
 }
 
-float Window::scaleWidth() const {
-  return realized_ ? program_.facility().clientWidth(*this) : width_;
-}
+float Window::scaleWidth() const { return clientWidth_ >= 0 ? clientWidth_ : width_; }
 
-float Window::scaleHeight() const {
-  return realized_ ? program_.facility().clientHeight(*this) : height_;
-}
+float Window::scaleHeight() const { return clientHeight_ >= 0 ? clientHeight_ : height_; }
 
 float Window::outerHeight() const { return height_ + program_.facility().frameHeight(*this); }
 

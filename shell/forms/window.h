@@ -56,9 +56,12 @@ class Window {
   void move(float left, float top, float width, float height);
 
   // The client area's size as the window has it now (a maximised window is
-  // larger than its layout). Game code reads the field size here.
+  // larger than its layout). Game code reads the field size here. A window
+  // that opens maximised has its maximised size before its load handler
+  // runs; onResize runs after each later change.
   float scaleWidth() const;
   float scaleHeight() const;
+  std::function<void()> onResize;
 
   // The outer height: the client height plus caption bar, menu bar and
   // frame. Setting it changes the client height by the same amount.
@@ -154,6 +157,8 @@ class Window {
   std::string name_;
   std::string caption_;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  // The client size as the facility last reported it; negative: the layout's.
+  float clientWidth_ = -1, clientHeight_ = -1;
   Border border_ = Border::Sizable;
   bool minButton_ = true;
   bool maxButton_ = true;

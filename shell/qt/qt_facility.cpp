@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -24,6 +25,7 @@
 #include "shell/forms/program.h"
 #include "shell/qt/artwork.h"
 #include "shell/qt/prompt.h"
+#include "shell/qt/settings.h"
 #include "shell/qt/widgets.h"
 
 namespace shell::qt {
@@ -325,6 +327,7 @@ struct QtFacility::Impl {
   int spentKey = 0;
   bool ended = false;
   bool running = false;
+  QElapsedTimer clock;
 
   bool alive(const QObject* o) const { return routes.contains(o); }
   std::optional<Route> routeOf(const QObject* o) const {
@@ -386,6 +389,7 @@ class Router final : public QObject {
 };
 
 QtFacility::Impl::Impl() : router(std::make_unique<Router>(*this)) {
+  clock.start();
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QObject::connect(app, &QApplication::focusChanged, router.get(),
                      [this](QWidget*, QWidget* now) { focusChanged(now); });
@@ -419,7 +423,14 @@ void QtFacility::Impl::create(Window& w) {
   };
   ClientWidget* client = p.client;
   client->onResize = [this, client] {
-    if (const auto r = routeOf(client)) updateFocusReach(*r->window);
+    if (const auto r = routeOf(client)) {
+      updateFocusReach(*r->window);
+      if (!ended) {
+        program->clientResized(*r->window->window,
+                               static_cast<float>(client->width() * kTwipsPerPixel),
+                               static_cast<float>(client->height() * kTwipsPerPixel));
+      }
+    }
   };
   w.peer = &p;
   windows.push_back(std::move(owned));
@@ -1287,5 +1298,24 @@ float QtFacility::secondsSinceMidnight() {
 }
 
 void QtFacility::endProgram() { d_->end(); }
+
+void QtFacility::maximizedClient(const Window& w, float& width, float& height) {
+  // The screen's available area less a typical frame and menu bar; the
+  // real size follows through clientResized once the window shows.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect client = avail.adjusted(4, kFallbackDecoration - 4, -4, -4);
+  const int bar = w.menus().empty() ? 0 : QMenuBar().sizeHint().height();
+  width = static_cast<float>(client.width() * kTwipsPerPixel);
+  height = static_cast<float>((client.height() - bar) * kTwipsPerPixel);
+}
+
+SettingList QtFacility::readSetting(const std::string& program, const std::string& key) {
+  return readUserSetting(program, key);
+}
+
+std::int64_t QtFacility::nowMs() { return d_->clock.elapsed(); }
+
+void QtFacility::wakeAt(std::optional<std::int64_t>) {}
 
 }  // namespace shell::qt

@@ -55,6 +55,10 @@ class QtFacility final : public Facility {
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
   void print(Window& w, const std::string& line) override;
+  void maximizedClient(const Window& w, float& width, float& height) override;
+  SettingList readSetting(const std::string& program, const std::string& key) override;
+  std::int64_t nowMs() override;
+  void wakeAt(std::optional<std::int64_t> dueMs) override;
   int messageBox(const std::string& text, int style, const std::string& title) override;
   void beep() override;
   float secondsSinceMidnight() override;

@@ -71,6 +71,12 @@ void Headless::activate(Window& w) {
   if (it != shown_.end()) std::rotate(it, it + 1, shown_.end());
 }
 
+SettingList Headless::readSetting(const std::string&, const std::string& key) {
+  const auto it = settings_.find(key);
+  if (it == settings_.end()) return SettingList{SettingList::Status::Absent, {}, "(test)"};
+  return it->second;
+}
+
 float Headless::clientWidth(const Window& w) {
   return w.startState() == WindowState::Maximized ? screenWidth_ : w.width();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -117,10 +118,22 @@ class Headless : public Facility {
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
   void print(Window&, const std::string&) override {}
+  void maximizedClient(const Window&, float& width, float& height) override {
+    width = screenWidth_;
+    height = screenHeight_;
+  }
+  SettingList readSetting(const std::string& program, const std::string& key) override;
+  std::int64_t nowMs() override { return now_; }
+  void wakeAt(std::optional<std::int64_t> dueMs) override { wake_ = dueMs; }
   int messageBox(const std::string& text, int style, const std::string& title) override;
   void beep() override { ++beeps_; }
   float secondsSinceMidnight() override { return clock_; }
   void endProgram() override;
+
+  // What readSetting answers for `key` (any program); absent unless set.
+  void setSetting(const std::string& key, SettingList value) { settings_[key] = std::move(value); }
+  // The wake-up time the program last asked for.
+  std::optional<std::int64_t> wake() const { return wake_; }
 
   // How many element changes reached the facility (writes that change
   // nothing never do).
@@ -156,6 +169,8 @@ class Headless : public Facility {
   float frame_ = 405;
   float menuBar_ = 300;
   std::int64_t changes_ = 0;
+  std::map<std::string, SettingList> settings_;
+  std::optional<std::int64_t> wake_;
   // The window of the text box that type() is typing into, and whether it
   // has been destroyed since.
   const Window* typingInto_ = nullptr;
