@@ -57,9 +57,9 @@ TEST(Layout, WindowButtonsTimersAndLabels) {
     float left;
     int tab;
   };
-  for (const ButtonPlace& p : {ButtonPlace{&f.Command1, "Start", 0, 1},
-                               ButtonPlace{&f.Command2, "Collect Cards", 1320, 2},
-                               ButtonPlace{&f.Command3, "Exit", 2640, 3}}) {
+  for (const ButtonPlace& p :
+       {ButtonPlace{&f.Command1, "Start", 0, 1}, ButtonPlace{&f.Command2, "Collect Cards", 1320, 2},
+        ButtonPlace{&f.Command3, "Exit", 2640, 3}}) {
     EXPECT_EQ(p.b->caption(), p.caption);
     EXPECT_EQ((std::vector<float>{p.b->left(), p.b->top(), p.b->width(), p.b->height()}),
               (std::vector<float>{p.left, 3840, 1215, 495}))
@@ -73,13 +73,13 @@ TEST(Layout, WindowButtonsTimersAndLabels) {
   EXPECT_TRUE(g.timersOff());
 
   EXPECT_FALSE(f.Label1.visible());
-  EXPECT_EQ((std::vector<float>{f.Label1.left(), f.Label1.top(), f.Label1.width(),
-                                f.Label1.height()}),
-            (std::vector<float>{120, 3000, 495, 255}));
+  EXPECT_EQ(
+      (std::vector<float>{f.Label1.left(), f.Label1.top(), f.Label1.width(), f.Label1.height()}),
+      (std::vector<float>{120, 3000, 495, 255}));
   EXPECT_FALSE(f.Label2.visible());
-  EXPECT_EQ((std::vector<float>{f.Label2.left(), f.Label2.top(), f.Label2.width(),
-                                f.Label2.height()}),
-            (std::vector<float>{2160, 1800, 495, 255}));
+  EXPECT_EQ(
+      (std::vector<float>{f.Label2.left(), f.Label2.top(), f.Label2.width(), f.Label2.height()}),
+      (std::vector<float>{2160, 1800, 495, 255}));
 
   // Topmost first: the buttons over the floor row, the squares at the bottom.
   const auto& els = f.elements();
@@ -116,8 +116,8 @@ TEST(Layout, SquaresRowByRowAtAPitchOf120) {
     float left, top;
   };
   for (const Place& p : {Place{0, 0, 0}, Place{1, 120, 0}, Place{31, 3720, 0}, Place{32, 0, 120},
-                         Place{33, 120, 120}, Place{500, 20 * 120, 15 * 120},
-                         Place{992, 0, 3720}, Place{1023, 3720, 3720}}) {
+                         Place{33, 120, 120}, Place{500, 20 * 120, 15 * 120}, Place{992, 0, 3720},
+                         Place{1023, 3720, 3720}}) {
     const shell::Shape& s = g.f.Shape1[square(p.index)];
     EXPECT_EQ((std::vector<float>{s.left(), s.top(), s.width(), s.height()}),
               (std::vector<float>{p.left, p.top, 135, 135}))
@@ -152,15 +152,15 @@ TEST(Layout, MenusWithTheirItemsAndShortcuts) {
   EXPECT_EQ(f.flemnu.caption(), "&File");
   EXPECT_EQ(f.mnuhelp.caption(), "&Help");
   EXPECT_EQ(f.mnucht.caption(), "&Cheat");
-  for (const Item& i : {Item{&f.mnuexit, &f.flemnu, "E&xit", "Ctrl+X"},
-                        Item{&f.mnuhlp, &f.mnuhelp, "&Help", "F1"},
-                        Item{&f.mnuabt, &f.mnuhelp, "&About", "Ctrl+A"}}) {
+  for (const Item& i :
+       {Item{&f.mnuexit, &f.flemnu, "E&xit", "Ctrl+X"}, Item{&f.mnuhlp, &f.mnuhelp, "&Help", "F1"},
+        Item{&f.mnuabt, &f.mnuhelp, "&About", "Ctrl+A"}}) {
     EXPECT_EQ(i.m->parentMenu(), i.parent) << i.caption;
     EXPECT_EQ(i.m->caption(), i.caption);
     EXPECT_EQ(i.m->shortcut(), i.keys);
   }
-  EXPECT_EQ(f.mnucht.items(), (std::vector<shell::Menu*>{&g.f.mnublu, &g.f.mnugrn, &g.f.mnured,
-                                                         &g.f.mnuyel}));
+  EXPECT_EQ(f.mnucht.items(),
+            (std::vector<shell::Menu*>{&g.f.mnublu, &g.f.mnugrn, &g.f.mnured, &g.f.mnuyel}));
 }
 
 // Every way out, at rest and during a scatter: the program ends at once
