@@ -3,7 +3,7 @@
 # seconds as a share of one core, and its peak resident memory.
 #   bench/idle.sh kestrune [build/release]
 # kestrune is measured with its mission board open, quennet with its game
-# window open.
+# window open, wendlecast with its cards on the floor after one scatter.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:?usage: bench/idle.sh <game> [build dir]}"
@@ -29,6 +29,12 @@ case "$game" in
     ;;
   quennet)
     e2e_wait_window "Quennet! V1.0" >/dev/null
+    ;;
+  wendlecast)
+    main=$(e2e_wait_window "Wendlecast!!!")
+    # "Start" lies at 0, 3840 twips, 1215 x 495; the client is 4335 high.
+    e2e_click_twips "$main" 607 4087 4335
+    sleep 1  # the scatter's second
     ;;
   *) echo "no idle scene for $game" >&2; exit 2 ;;
 esac
