@@ -120,8 +120,8 @@ TEST_F(WendlecastOnQt, TheButtonsLieOverTheLowestPixelOfTheFloorRow) {
 
 TEST_F(WendlecastOnQt, StartByMouseScattersThenLeavesOnlyTheFloorRow) {
   clickOn(game->Command1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return game->Timer1.enabled() && game->Timer2.enabled(); },
-                              kWaitMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return game->Timer1.enabled() && game->Timer2.enabled(); }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return game->Label1.caption() == "c"; }, kWaitMs))
       << "the scatter never ended";
   QApplication::processEvents();
