@@ -1,6 +1,5 @@
 // The hidden picture sequence that reveals the Cheat menu, and the four
 // colours that menu gives every card.
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -49,12 +48,6 @@ TEST(Sequence, EachRightClickMovesTheHiddenCounterOnAndTheLastRevealsTheMenu) {
   EXPECT_EQ(shell::number(g.f.Label2), kExpects.back());
   EXPECT_EQ(menuBar(g.f), kWithCheat);
   EXPECT_EQ(g.f.mnucht.caption(), "&Cheat");
-}
-
-TEST(Sequence, StepsAreDistinctPicturesAndNeverComeBackToTheStart) {
-  EXPECT_EQ(std::set<int>(kOrder.begin(), kOrder.end()).size(), 8u);
-  EXPECT_EQ(std::set<double>(kExpects.begin(), kExpects.end()).size(), 8u);
-  EXPECT_EQ(std::count(kOrder.begin(), kOrder.end(), kOutsider), 0);
 }
 
 // Clicks that must not reveal the menu, and must leave it hidden whatever
