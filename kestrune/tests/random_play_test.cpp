@@ -1,4 +1,6 @@
 // Long random play with the game's rules checked after every event.
+#include "shell/testing/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "kestrune/kestrune.h"
 #include "kestrune/main_menu.h"
 #include "shell/testing/headless.h"
-#include "shell/testing/random_play.h"
 
 namespace kestrune {
 namespace {
@@ -42,8 +43,8 @@ shell::testing::Invariants invariants() {
            return std::to_string(bombs) + " bombs, " + std::to_string(empty) + " empty";
          }
          for (int k = 0; k < 5; ++k) {
-           if (parts[k] != 1) return "part " + std::to_string(k) + " hidden " +
-                                     std::to_string(parts[k]) + " times";
+           if (parts[k] != 1)
+             return "part " + std::to_string(k) + " hidden " + std::to_string(parts[k]) + " times";
          }
          return {};
        }},

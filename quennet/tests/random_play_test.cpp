@@ -1,4 +1,6 @@
 // Long random play with the game's rules checked after every event.
+#include "shell/testing/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "quennet/quennet.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"
-#include "shell/testing/random_play.h"
 
 namespace quennet {
 namespace {

@@ -21,7 +21,9 @@ struct Rng {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
   }
-  std::uint32_t below(std::uint32_t n) { return n == 0 ? 0 : static_cast<std::uint32_t>(next() % n); }
+  std::uint32_t below(std::uint32_t n) {
+    return n == 0 ? 0 : static_cast<std::uint32_t>(next() % n);
+  }
   float unit() { return static_cast<float>(next() >> 40) / static_cast<float>(1ULL << 24); }
 };
 
@@ -146,7 +148,8 @@ struct Run {
           std::string text;
           std::uint32_t v = e.item;
           for (int i = 0; i < 1 + static_cast<int>(v % 3); ++i) {
-            text += kTypedText[(v / 3 + static_cast<std::uint32_t>(i) * 7) % (sizeof kTypedText - 1)];
+            text +=
+                kTypedText[(v / 3 + static_cast<std::uint32_t>(i) * 7) % (sizeof kTypedText - 1)];
           }
           ui.type(static_cast<TextBox&>(*f), text);
         }
@@ -303,9 +306,8 @@ std::vector<PlayEvent> shorten(const PlayRules& rules, std::vector<PlayEvent> ev
 }  // namespace
 
 std::string describe(const PlayEvent& e) {
-  static const char* const kNames[] = {"click",    "press", "move",     "release",
-                                       "key",      "type",  "enter",    "menu",
-                                       "shortcut", "close", "wait"};
+  static const char* const kNames[] = {"click", "press", "move",     "release", "key", "type",
+                                       "enter", "menu",  "shortcut", "close",   "wait"};
   std::ostringstream out;
   out << kNames[static_cast<int>(e.kind)] << " window " << e.window << " item " << e.item;
   switch (e.kind) {
