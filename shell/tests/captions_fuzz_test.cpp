@@ -59,8 +59,9 @@ struct Rng {
 // Texts made of the pieces numbers are made of, with other characters
 // mixed in, now and then very long.
 std::string randomText(Rng& r) {
-  static const char* const kPieces[] = {"0", "1", "9", "5", "00", ".", "-", "+", " ", "e", "E",
-                                        "e5", "e-3", ",", "x", "a", "\t", "\xc3\xa9", "\xe2\x82\xac", "\xff"};
+  static const char* const kPieces[] = {"0", "1", "9",  "5",        "00",           ".",   "-",
+                                        "+", " ", "e",  "E",        "e5",           "e-3", ",",
+                                        "x", "a", "\t", "\xc3\xa9", "\xe2\x82\xac", "\xff"};
   std::string t;
   const std::size_t n = r.below(8) == 0 ? r.below(700) : r.below(12);
   for (std::size_t i = 0; i < n; ++i) {
@@ -107,8 +108,8 @@ TEST(CaptionFuzz, ReadsEveryTextAsTheReferenceDoes) {
 
 TEST(CaptionFuzz, WritesEveryDoubleSoThatItReadsBackExactly) {
   using L = std::numeric_limits<double>;
-  for (double v : {L::denorm_min(), -L::denorm_min(), L::min(), L::max(), L::lowest(), 1e-300,
-                   0.1, 1e22, 123456789012345678.0}) {
+  for (double v : {L::denorm_min(), -L::denorm_min(), L::min(), L::max(), L::lowest(), 1e-300, 0.1,
+                   1e22, 123456789012345678.0}) {
     EXPECT_TRUE(readNumber(numberText(v)) == v) << numberText(v);
   }
   Rng r{678};
@@ -119,7 +120,8 @@ TEST(CaptionFuzz, WritesEveryDoubleSoThatItReadsBackExactly) {
       std::memcpy(&v, &bits, sizeof v);
       if (!std::isfinite(v)) continue;
     } else {
-      v = static_cast<double>(static_cast<std::int64_t>(r.next() >> 11)) / std::pow(10.0, r.below(20));
+      v = static_cast<double>(static_cast<std::int64_t>(r.next() >> 11)) /
+          std::pow(10.0, r.below(20));
       if (r.below(2)) v = -v;
     }
     const std::string text = numberText(v);
