@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
   binutils desktop-file-utils appstream clang-format time procps
+  dbus at-spi2-core
 )
 
 missing=()

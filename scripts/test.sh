@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the headless, Qt and
 # end-to-end suites on a normal build, then the headless and Qt suites again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the format check.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the format check;
+# last the end-to-end suite under the sanitizers with the accessibility bus on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,8 @@ echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+echo "== end-to-end under the sanitizers, accessibility bus on"
+# A private session bus, on which the accessibility bus starts when the
+# programs ask for it.
+dbus-run-session -- ctest --preset asan-e2e
