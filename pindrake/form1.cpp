@@ -106,7 +106,8 @@ Form1::Form1(shell::Program& p)
   Image3.setPicture(mouse);
 
   // The pointers: the cat facing right and its exact mirror.
-  const shell::Picture right = shell::Picture::load(":/pindrake/cat.svg").withHotSpot(kNoseX, kNoseY);
+  const shell::Picture right =
+      shell::Picture::load(":/pindrake/cat.svg").withHotSpot(kNoseX, kNoseY);
   const shell::Picture left = right.mirrored().withHotSpot(31 - kNoseX, kNoseY);
   Image1.move(2760, 2520, 480, 480);
   Image1.setPicture(left);
@@ -131,8 +132,8 @@ Form1::Form1(shell::Program& p)
   onMouseUp = [this](const shell::Pointer& pt) { pressedOrReleased(pt); };
   onUnload = [this] { ext(); };
   // Wherever the pointer is on the dog, a movement there is a touch.
-  for (shell::Element* e : std::array<shell::Element*, 5>{&Picture1, &Picture2, &Picture3,
-                                                          &Picture4, &Image4}) {
+  for (shell::Element* e :
+       std::array<shell::Element*, 5>{&Picture1, &Picture2, &Picture3, &Picture4, &Image4}) {
     e->onMouseMove = [this](const shell::Pointer&) { lose(); };
   }
 

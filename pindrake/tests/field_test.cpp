@@ -72,17 +72,16 @@ TEST_P(DogStart, LiesWhollyInsideTheFieldWhateverTheDraws) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, DogStart,
-    ::testing::Values(FieldSize{"Layout6690x4140", 6690, 4140},
-                      FieldSize{"Screen19200x14400", 19200, 14400},
-                      FieldSize{"Small1000x1000", 1000, 1000},
-                      FieldSize{"JustWideEnough947", 947, 14400},
-                      FieldSize{"Edge32767", 32767, 32767},
-                      FieldSize{"Wide38400x21600", 38400, 21600},
-                      FieldSize{"FourK57600x32400", 57600, 32400},
-                      FieldSize{"Huge115200x64800", 115200, 64800}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Fields, DogStart,
+                         ::testing::Values(FieldSize{"Layout6690x4140", 6690, 4140},
+                                           FieldSize{"Screen19200x14400", 19200, 14400},
+                                           FieldSize{"Small1000x1000", 1000, 1000},
+                                           FieldSize{"JustWideEnough947", 947, 14400},
+                                           FieldSize{"Edge32767", 32767, 32767},
+                                           FieldSize{"Wide38400x21600", 38400, 21600},
+                                           FieldSize{"FourK57600x32400", 57600, 32400},
+                                           FieldSize{"Huge115200x64800", 115200, 64800}),
+                         ByName());
 
 TEST(DogStart, OnAFieldJustWideEnoughTheOnlyLeftIsOne) {
   for (int k = 0; k < 10; ++k) {
@@ -143,9 +142,9 @@ TEST(DogStart, CoversAWideFieldEvenly) {
 // Too small for the dog in either direction: no attempt can succeed, so
 // none is made and the window opens at once, the dog at 1, 1.
 TEST(DogStart, AFieldTooSmallForTheDogOpensWithTheDogAtOneOne) {
-  for (const FieldSize s : {FieldSize{"narrow", 946, 4140}, FieldSize{"low", 6690, 946},
-                            FieldSize{"tiny", 500, 300}, FieldSize{"square946", 946, 946},
-                            FieldSize{"none", 0, 0}}) {
+  for (const FieldSize s :
+       {FieldSize{"narrow", 946, 4140}, FieldSize{"low", 6690, 946}, FieldSize{"tiny", 500, 300},
+        FieldSize{"square946", 946, 946}, FieldSize{"none", 0, 0}}) {
     Game g(s.width, s.height);
     const Form1& f = g.w();
     ASSERT_TRUE(f.visible()) << s.name;
@@ -164,8 +163,8 @@ TEST(Panel, StandsAtTheWholeNumberHalfOfTheWidth) {
     float width;
     float left;
   };
-  for (const Case c : {Case{6690, 3345}, Case{6691, 3345}, Case{6690.4f, 3345},
-                       Case{6691.5f, 3346}, Case{38400, 19200}, Case{115201, 57600}}) {
+  for (const Case c : {Case{6690, 3345}, Case{6691, 3345}, Case{6690.4f, 3345}, Case{6691.5f, 3346},
+                       Case{38400, 19200}, Case{115201, 57600}}) {
     Game g(c.width, 14400);
     EXPECT_EQ(g.w().Picture5.left(), c.left) << c.width;
     EXPECT_EQ(g.w().Picture5.top(), 0) << c.width;
