@@ -3,12 +3,15 @@
 # seconds as a share of one core, and its peak resident memory.
 #   bench/idle.sh kestrune [build/release]
 # kestrune is measured with its mission board open, quennet with its game
-# window open.
+# window open, pindrake with its chase running untouched. bare_chase (built
+# in bench/) is a bare Qt program moving two widgets on a 50 ms and a 10 ms
+# timer over a maximised window: the yardstick for pindrake.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:?usage: bench/idle.sh <game> [build dir]}"
 build="${2:-$here/../build/release}"
 program="$build/$game/$game"
+[ "$game" = bare_chase ] && program="$build/bench/bare_chase"
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 
 . "$here/../tests/e2e/lib.sh"
@@ -29,6 +32,12 @@ case "$game" in
     ;;
   quennet)
     e2e_wait_window "Quennet! V1.0" >/dev/null
+    ;;
+  pindrake)
+    e2e_wait_window "Pindrake" >/dev/null
+    ;;
+  bare_chase)
+    e2e_wait_window "Bare chase" >/dev/null
     ;;
   *) echo "no idle scene for $game" >&2; exit 2 ;;
 esac
