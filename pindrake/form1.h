@@ -25,7 +25,7 @@
 // in double precision and held as 32-bit whole numbers, so a field wider
 // or higher than 32767 twips (a 2560-pixel screen gives 38400) is covered
 // uniformly, with no overflow, wrap or clamp. On fields up to 32767 twips
-// the values are those of the 16-bit draws.
+// they take the range and the even spread of the 16-bit draws.
 //
 // A field too small for the dog (not wider or not higher than 946 twips)
 // has no place where the dog lies wholly inside it. Load then makes no
