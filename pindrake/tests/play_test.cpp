@@ -197,6 +197,18 @@ TEST(Catch, NothingUnderThePanelTheButtonOrTheDog) {
   }
 }
 
+// The hidden pointer pictures and the hidden last-x label take nothing:
+// what happens over them goes to the field.
+TEST(Routing, HiddenElementsPassEverythingToTheField) {
+  Still g;
+  g.putMouse(2760, 2520);  // under Image1
+  g.playOn();
+  ASSERT_TRUE(g.ui().pressAt(g.w(), 2800, 2600));
+  EXPECT_EQ(g.titles(), kCatch);
+  ASSERT_TRUE(g.ui().moveTo(g.w(), 2500, 1300));  // over Label1
+  EXPECT_EQ(g.w().Label1.caption(), "2500");
+}
+
 // --- The cat pointer --------------------------------------------------------
 
 TEST(Pointer, TheCatFacesRightAtStartAndTheLeftOneIsItsMirror) {

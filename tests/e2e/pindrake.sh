@@ -17,6 +17,11 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 # Maximised on a 1280 x 1024 screen: far larger than the 446 x 276 pixels
 # of its layout.
 [ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 800 ] || e2e_fail "not maximised: ${WIDTH}x${HEIGHT}"
+state=$(xprop -id "$main" _NET_WM_STATE 2>/dev/null || true)
+case "$state" in
+  *_NET_WM_STATE_MAXIMIZED_HORZ*) ;;
+  *) e2e_fail "the window does not ask to be maximised: $state" ;;
+esac
 e2e_log "maximised: ${WIDTH}x${HEIGHT}"
 
 # The dog (63 pixels square) wanders 20 pixels every 50 ms; sweep the
