@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures a game sitting idle under Xvfb: the CPU time it takes over 10
-# seconds as a share of one core, and its peak resident memory.
+# seconds (IDLE_SECONDS) as a share of one core, and its peak resident
+# memory.
 #   bench/idle.sh kestrune [build/release]
 # kestrune is measured with its mission board open, quennet with its game
 # window open, pindrake with its chase running untouched. bare_chase (built
@@ -47,7 +48,7 @@ ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 start=$(cpu)
 t0=$(date +%s.%N)
-sleep 10
+sleep "${IDLE_SECONDS:-10}"
 end=$(cpu)
 t1=$(date +%s.%N)
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
