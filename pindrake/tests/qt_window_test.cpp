@@ -185,5 +185,25 @@ TEST_F(PindrakeOnQt, ThePointerIsTheCatAndTurnsToItsMirror) {
   EXPECT_EQ(client->cursor().hotSpot(), QPoint(kNoseX, kNoseY));
 }
 
+// Ctrl+X as a real key, and the close box, ask nothing before the
+// goodbye, and its OK ends the program.
+TEST_F(PindrakeOnQt, CtrlXGoesStraightToTheGoodbye) {
+  {
+    Answerer answers({QMessageBox::Ok});
+    QTest::keyClick(frame->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
+  }
+  ASSERT_TRUE(ui.ended());
+}
+
+TEST_F(PindrakeOnQt, TheCloseBoxGoesStraightToTheGoodbye) {
+  game->Label2.setCaption("-3");
+  Answerer answers({QMessageBox::Ok});
+  frame->close();
+  ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
+  EXPECT_TRUE(ui.ended());
+  EXPECT_TRUE(program.windows().empty());
+}
+
 }  // namespace
 }  // namespace pindrake
