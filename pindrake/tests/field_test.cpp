@@ -317,37 +317,34 @@ TEST(EdgeRules, UseTheFieldSizeAsItIsNow) {
 
 // --- The chase never pauses -------------------------------------------------
 
+// Every 10 ms under the prompt the mouse is put two steps past the left
+// edge; an edge tick in each slot brings it back, whatever step came
+// first. The steps are counted as they run.
 TEST(Chase, GoesOnForASecondUnderAnOpenPrompt) {
   Game g;
   Form1& f = g.w();
-  int steps = 0, edgeTicks = 0;
+  int steps = 0, broughtBack = 0;
   auto step = f.Timer1.onTick;
-  auto edges = f.Timer2.onTick;
   f.Timer1.onTick = [&] {
     ++steps;
     step();
   };
-  f.Timer2.onTick = [&] {
-    ++edgeTicks;
-    edges();
-  };
-  g.putMouse(6000, 6000);
-  const float mouseLeft = f.Image3.left(), mouseTop = f.Image3.top();
-  const float dogLeft = f.Picture1.left(), dogTop = f.Picture1.top();
-  bool moved = false;
+  bool dogMoved = false;
   g.ui().answer(shell::prompt::kAnswerNo, [&] {
-    for (int i = 0; i < 10; ++i) {
-      g.ui().advance(100);
-      g.ui().setClock(g.ui().clock() + 0.1f);
+    for (int i = 0; i < 100; ++i) {
+      const float dogLeft = f.Picture1.left(), dogTop = f.Picture1.top();
+      g.putMouse(-600, 6000);
+      g.ui().advance(10);
+      if (f.Image3.left() > 0) ++broughtBack;
+      if (f.Picture1.left() != dogLeft || f.Picture1.top() != dogTop) dogMoved = true;
+      if (i % 5 == 4) g.ui().setClock(g.ui().clock() + 0.05f);
     }
-    moved = f.Image3.left() != mouseLeft || f.Image3.top() != mouseTop ||
-            f.Picture1.left() != dogLeft || f.Picture1.top() != dogTop;
   });
   ASSERT_TRUE(g.ui().click(f.Command1));
   EXPECT_EQ(g.ui().lastPrompt().title, "Really Quit?");
   EXPECT_EQ(steps, 20);
-  EXPECT_EQ(edgeTicks, 100);
-  EXPECT_TRUE(moved);
+  EXPECT_EQ(broughtBack, 100);
+  EXPECT_TRUE(dogMoved);
   EXPECT_TRUE(g.ui().counting(f.Timer1));
   EXPECT_TRUE(g.ui().counting(f.Timer2));
 }
