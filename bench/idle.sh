@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Measures a game sitting idle under Xvfb: the CPU time it takes over 10
-# seconds as a share of one core, and its peak resident memory.
+# seconds (IDLE_SECONDS) as a share of one core, and its peak resident
+# memory.
 #   bench/idle.sh kestrune [build/release]
 # kestrune is measured with its mission board open, quennet with its game
-# window open, wendlecast with its cards on the floor after one scatter.
+# window open, wendlecast with its cards on the floor after one scatter,
+# pindrake with its chase running untouched. bare_chase (built in bench/)
+# is a bare Qt program moving two widgets on a 50 ms and a 10 ms timer over
+# a maximised window: the yardstick for pindrake.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:?usage: bench/idle.sh <game> [build dir]}"
 build="${2:-$here/../build/release}"
 program="$build/$game/$game"
+[ "$game" = bare_chase ] && program="$build/bench/bare_chase"
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 
 . "$here/../tests/e2e/lib.sh"
@@ -36,6 +41,12 @@ case "$game" in
     e2e_click_twips "$main" 607 4087 4335
     sleep 1  # the scatter's second
     ;;
+  pindrake)
+    e2e_wait_window "Pindrake" >/dev/null
+    ;;
+  bare_chase)
+    e2e_wait_window "Bare chase" >/dev/null
+    ;;
   *) echo "no idle scene for $game" >&2; exit 2 ;;
 esac
 sleep 1  # let the first look end and the window settle
@@ -44,7 +55,7 @@ ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 start=$(cpu)
 t0=$(date +%s.%N)
-sleep 10
+sleep "${IDLE_SECONDS:-10}"
 end=$(cpu)
 t1=$(date +%s.%N)
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")

@@ -110,7 +110,7 @@ QCursor pictureCursor(const Picture& p) {
   const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
   const QPixmap pm = renderPicture(p, QSize(32, 32), dpr);
   if (pm.isNull()) return QCursor();
-  return QCursor(pm);
+  return QCursor(pm, p.hotSpotX(), p.hotSpotY());
 }
 
 }  // namespace shell::qt

@@ -19,7 +19,8 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr);
 // An icon that renders the artwork afresh at every size asked of it.
 QIcon pictureIcon(const Picture& p);
 
-// A mouse pointer of 32 x 32 logical pixels, its hot spot in the middle.
+// A mouse pointer of 32 x 32 logical pixels, its hot spot where the
+// picture has it (the middle unless withHotSpot set it).
 QCursor pictureCursor(const Picture& p);
 
 }  // namespace shell::qt

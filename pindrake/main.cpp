@@ -1,0 +1,4 @@
+#include "pindrake/pindrake.h"
+#include "shell/qt/run.h"
+
+int main(int argc, char** argv) { return shell::qt::run(argc, argv, pindrake::start); }

@@ -1,0 +1,209 @@
+// Pindrake on real windows: the window opens maximised, real pointer
+// movements with no button held reach each of the dog's nested frames, a
+// real press on the mouse picture reaches the field beneath it, and the
+// window's pointer is the cat and its mirror.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pindrake/form1.h"
+#include "pindrake/pindrake.h"
+#include "shell/forms/program.h"
+#include "shell/qt/qt_facility.h"
+
+namespace pindrake {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// Answers the prompts that open from now on, in turn, from inside each
+// prompt's own event loop, and records their titles. A prompt beyond the
+// script is answered No (or OK), so that a test fails instead of waiting.
+class Answerer {
+ public:
+  explicit Answerer(std::vector<QMessageBox::StandardButton> presses)
+      : presses_(std::move(presses)) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
+    poll_.start();
+  }
+  const std::vector<std::string>& titles() const { return titles_; }
+
+ private:
+  void look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == answered_) return;
+    answered_ = box;
+    titles_.push_back(box->windowTitle().toStdString());
+    const std::size_t i = titles_.size() - 1;
+    QAbstractButton* b = i < presses_.size() ? box->button(presses_[i]) : nullptr;
+    if (!b) b = box->button(QMessageBox::No);
+    if (!b) b = box->button(QMessageBox::Ok);
+    ASSERT_NE(b, nullptr);
+    b->click();
+  }
+
+  std::vector<QMessageBox::StandardButton> presses_;
+  std::vector<std::string> titles_;
+  QPointer<QMessageBox> answered_;
+  QTimer poll_;
+};
+
+class PindrakeOnQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pindrake::start(program);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const Form1* f = program.find<Form1>();
+          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
+        },
+        kWaitMs))
+        << "the game window never became active";
+    game = program.find<Form1>();
+    frame = ui.frame(*game);
+    // Held still, at places away from the panel and the button.
+    game->Timer1.setEnabled(false);
+    game->Timer2.setEnabled(false);
+    game->Picture1.move(6000, 3000, 945, 945);
+    game->Image3.move(9000, 6000, 480, 480);
+    QApplication::processEvents();
+  }
+
+  QPoint at(const shell::Element& e, QPoint local) const {
+    return ui.widget(e)->mapTo(frame, local);
+  }
+  QPoint centre(const shell::Element& e) const { return at(e, ui.widget(e)->rect().center()); }
+  QPoint onClient(QPoint local) const { return ui.client(*game)->mapTo(frame, local); }
+
+  // Waits until the prompts of one catch or touch have come and gone.
+  bool answered(const Answerer& a, std::size_t n) const {
+    return QTest::qWaitFor([&] { return a.titles().size() >= n; }, kWaitMs) &&
+           QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kWaitMs);
+  }
+
+  shell::qt::QtFacility ui;
+  shell::Program program{ui};
+  Form1* game = nullptr;
+  QWidget* frame = nullptr;
+};
+
+TEST_F(PindrakeOnQt, OpensMaximisedWithTheFieldAsItsClientArea) {
+  EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+  QWidget* client = ui.client(*game);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return game->scaleWidth() == static_cast<float>(client->width() * 15); }, kWaitMs));
+  EXPECT_EQ(game->scaleHeight(), static_cast<float>(client->height() * 15));
+  EXPECT_GT(game->scaleWidth(), 6690) << "larger than the layout";
+  EXPECT_EQ(frame->windowTitle(), "Pindrake");
+}
+
+// Each of the dog's five elements takes the movement itself, wherever the
+// pointer is on it; no button is held, so the widgets must track the mouse.
+TEST_F(PindrakeOnQt, RealMovementsOnEachNestedFrameTouch) {
+  Answerer answers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
+                    QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
+                    QMessageBox::Ok, QMessageBox::Yes});
+  const std::vector<const shell::Element*> dog{&game->Picture1, &game->Picture2, &game->Picture3,
+                                               &game->Picture4, &game->Image4};
+  QTest::mouseMove(frame->windowHandle(), onClient(QPoint(5, 400)));
+  std::size_t n = 0;
+  for (const shell::Element* e : dog) {
+    const QPoint p = e == dog.back() ? centre(*e) : at(*e, QPoint(1, 1));
+    QTest::mouseMove(frame->windowHandle(), p);
+    n += 2;
+    ASSERT_TRUE(answered(answers, n)) << e->name();
+    // The element's own handler took it, not the field's, which would
+    // have written this x.
+    EXPECT_EQ(game->Label1.caption(), "75") << e->name();
+    // Away again, over the empty field.
+    QTest::mouseMove(frame->windowHandle(), onClient(QPoint(5, 400)));
+  }
+  EXPECT_EQ(game->Label2.caption(), "-5");
+  EXPECT_EQ(answers.titles().front(), "You Lose.");
+}
+
+// The mouse picture passes the press to the field beneath it.
+TEST_F(PindrakeOnQt, ARealPressOnTheMousePictureCatches) {
+  Answerer answers({QMessageBox::Ok, QMessageBox::Yes});
+  QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, centre(game->Image3));
+  ASSERT_TRUE(answered(answers, 2));
+  EXPECT_EQ(answers.titles(), (std::vector<std::string>{"You Won!!!", "Play Again?"}));
+  EXPECT_EQ(game->Label2.caption(), "1");
+  QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, onClient(QPoint(5, 400)));
+}
+
+TEST_F(PindrakeOnQt, ThePointerIsTheCatAndTurnsToItsMirror) {
+  QWidget* client = ui.client(*game);
+  const QCursor right = client->cursor();
+  ASSERT_EQ(right.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(right.hotSpot(), QPoint(kNoseX, kNoseY));
+  // The cat shows over the panel, the button and the dog too.
+  EXPECT_FALSE(ui.widget(game->Command1)->testAttribute(Qt::WA_SetCursor));
+  EXPECT_FALSE(ui.widget(game->Picture1)->testAttribute(Qt::WA_SetCursor));
+
+  QTest::mouseMove(frame->windowHandle(), onClient(QPoint(300, 500)));
+  QTest::mouseMove(frame->windowHandle(), onClient(QPoint(200, 500)));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return game->mousePointer() == game->Image1.picture(); }, kWaitMs));
+  const QCursor left = client->cursor();
+  EXPECT_EQ(left.hotSpot(), QPoint(31 - kNoseX, kNoseY));
+  const QImage r = right.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage l = left.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(r.size(), l.size());
+  const QImage mirrored = r.mirrored(true, false);
+  int differ = 0, opaque = 0;
+  for (int y = 0; y < r.height(); ++y) {
+    for (int x = 0; x < r.width(); ++x) {
+      const int a = qAlpha(mirrored.pixel(x, y));
+      if (a > 128) ++opaque;
+      if (std::abs(a - qAlpha(l.pixel(x, y))) > 40) ++differ;
+    }
+  }
+  EXPECT_GT(opaque, 100) << "the cat is drawn";
+  EXPECT_EQ(differ, 0) << "the left cat is the right one's mirror";
+
+  // Straight down leaves it facing left; to the right turns it back.
+  QTest::mouseMove(frame->windowHandle(), onClient(QPoint(200, 600)));
+  EXPECT_EQ(game->mousePointer(), game->Image1.picture());
+  QTest::mouseMove(frame->windowHandle(), onClient(QPoint(260, 600)));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return game->mousePointer() == game->Image2.picture(); }, kWaitMs));
+  EXPECT_EQ(client->cursor().hotSpot(), QPoint(kNoseX, kNoseY));
+}
+
+// Ctrl+X as a real key, and the close box, ask nothing before the
+// goodbye, and its OK ends the program.
+TEST_F(PindrakeOnQt, CtrlXGoesStraightToTheGoodbye) {
+  {
+    Answerer answers({QMessageBox::Ok});
+    QTest::keyClick(frame->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
+  }
+  ASSERT_TRUE(ui.ended());
+}
+
+TEST_F(PindrakeOnQt, TheCloseBoxGoesStraightToTheGoodbye) {
+  game->Label2.setCaption("-3");
+  Answerer answers({QMessageBox::Ok});
+  frame->close();
+  ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
+  EXPECT_TRUE(ui.ended());
+  EXPECT_TRUE(program.windows().empty());
+}
+
+}  // namespace
+}  // namespace pindrake
