@@ -1,8 +1,9 @@
 // Long random play with the game's rules checked after every event.
+#include "shell/testing/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/testing/headless.h"
-#include "shell/testing/random_play.h"
 #include "wendlecast/form1.h"
 #include "wendlecast/wendlecast.h"
 
@@ -70,9 +71,8 @@ TEST(WendlecastRandomPlay, HoldsItsRulesOverLongPlay) {
   // question; so does closing the splash before its hand-over.
   rules.wayOut = [](const PlayView& v) {
     using K = PlayEvent::Kind;
-    return v.prompts.empty() &&
-           (v.last.kind == K::Click || v.last.kind == K::Menu || v.last.kind == K::Shortcut ||
-            v.last.kind == K::CloseBox);
+    return v.prompts.empty() && (v.last.kind == K::Click || v.last.kind == K::Menu ||
+                                 v.last.kind == K::Shortcut || v.last.kind == K::CloseBox);
   };
   rules.rare = {"Command3", "mnuexit"};
   for (std::uint64_t seed : {1u, 2u}) {
