@@ -1,0 +1,210 @@
+// Gildamere on real windows: control keys as the key preview receives them
+// against Enter, the money box's collapsed and expanded heights, its
+// refusal of Tab and clicks while collapsed, the password mask, and the
+// password setting read from the user's configuration folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "gildamere/form1.h"
+#include "gildamere/form4.h"
+#include "gildamere/form5.h"
+#include "gildamere/gildamere.h"
+#include "shell/forms/program.h"
+#include "shell/qt/qt_facility.h"
+#include "shell/qt/settings.h"
+
+namespace gildamere {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// Gildamere started as its main() starts it, past the splash's hand-over.
+class GildamereOnQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gildamere::start(program);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const Form1* f = program.find<Form1>();
+          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
+        },
+        kWaitMs))
+        << "the game window never became active";
+    game = program.find<Form1>();
+    frame = ui.frame(*game);
+  }
+
+  void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(w, key, mods);
+  }
+
+  shell::qt::QtFacility ui;
+  shell::Program program{ui};
+  Form1* game = nullptr;
+  QWidget* frame = nullptr;
+};
+
+TEST_F(GildamereOnQt, CtrlLettersReachTheKeyPreviewAsControlCodesAndEnterNever) {
+  std::vector<int> arrived;
+  const auto preview = game->onKeyPress;
+  game->onKeyPress = [&](std::int16_t ch) {
+    arrived.push_back(ch);
+    preview(ch);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ui.widget(game->Command1); },
+                  kWaitMs));
+  for (Qt::Key k : {Qt::Key_M, Qt::Key_D, Qt::Key_W, Qt::Key_L, Qt::Key_B, Qt::Key_A, Qt::Key_S}) {
+    press(QApplication::focusWidget(), k, Qt::ControlModifier);
+  }
+  EXPECT_EQ(arrived, (std::vector<int>{13, 4, 23, 12, 2, 1, 19}));
+  EXPECT_EQ(game->Label3.caption(), "25") << "Cheats is not ticked";
+
+  arrived.clear();
+  game->Check2.setValue(1);
+  press(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(game->Label3.caption(), "125");
+  EXPECT_TRUE(ui.widget(game->Label7)->isVisible());
+  press(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(arrived, (std::vector<int>{13})) << "Enter never reaches the key preview";
+  EXPECT_EQ(game->Label3.caption(), "122") << "Enter spins";
+  EXPECT_EQ(game->Label4.caption(), ".50");
+  EXPECT_FALSE(ui.widget(game->Command1)->isEnabled());
+}
+
+TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePassword) {
+  press(frame, Qt::Key_F1, Qt::ControlModifier);
+  Form5* box = program.find<Form5>();
+  ASSERT_NE(box, nullptr);
+  QWidget* win = ui.frame(*box);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win, kWaitMs));
+  EXPECT_EQ(ui.client(*box)->height(), 840 / 15) << "ends at the top of \"Money:\"";
+  auto* password = qobject_cast<QLineEdit*>(ui.widget(box->Text1));
+  auto* money = qobject_cast<QLineEdit*>(ui.widget(box->Text2));
+  ASSERT_NE(password, nullptr);
+  ASSERT_NE(money, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == password; }, kWaitMs));
+
+  press(password, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), password) << "Tab stays in the password field";
+  press(password, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), password);
+  for (const shell::Element* e :
+       std::initializer_list<const shell::Element*>{&box->Text2, &box->Command1, &box->Command2}) {
+    QWidget* w = ui.widget(*e);
+    EXPECT_FALSE(w->isVisibleTo(win) && w->geometry().intersects(ui.client(*box)->rect()) &&
+                 w->isEnabled())
+        << e->name() << " is in use while collapsed";
+    QTest::mouseClick(w, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), password) << e->name();
+  }
+  EXPECT_FALSE(box->visible() && !box->expanded() && box->Text2.text() != "100");
+
+  QTest::keyClicks(password, "KWelt");
+  EXPECT_EQ(ui.client(*box)->height(), 840 / 15);
+  EXPECT_EQ(password->displayText().size(), 5);
+  EXPECT_FALSE(password->displayText().contains("KWelt")) << "mask characters only";
+  QTest::keyClicks(password, "o");
+  EXPECT_TRUE(box->expanded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui.client(*box)->height() == 2535 / 15; }, kWaitMs))
+      << ui.client(*box)->height();
+  press(password, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), money) << "expanded, Tab goes on to the money field";
+
+  money->selectAll();
+  QTest::keyClicks(money, "7b0");
+  EXPECT_EQ(money->text(), "70") << "the letter is gone at its release";
+  QTest::mouseClick(ui.widget(box->Command2), Qt::LeftButton);
+  EXPECT_EQ(game->Label3.caption(), "70");
+  EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInIt) {
+  game->Check2.setValue(1);
+  press(frame, Qt::Key_S, Qt::ControlModifier);
+  Form4* box = program.find<Form4>();
+  ASSERT_NE(box, nullptr);
+  QWidget* win = ui.frame(*box);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win, kWaitMs));
+  press(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(game->Label3.caption(), "25");
+  EXPECT_FALSE(ui.widget(game->Label7)->isVisible());
+}
+
+// The setting from a configuration folder of the test's own.
+class SettingFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("tellmoor"));
+    path = dir.path() + "/tellmoor/gildamere.conf";
+  }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", old); }
+
+  void write(const QByteArray& body) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(body);
+  }
+  // Starts a program and returns what it wrote on standard error.
+  std::string started(shell::Program& p) {
+    ::testing::internal::CaptureStderr();
+    gildamere::start(p);
+    return ::testing::internal::GetCapturedStderr();
+  }
+
+  QTemporaryDir dir;
+  QByteArray old;
+  QString path;
+};
+
+TEST_F(SettingFile, ACommaSeparatedListFromTheFileIsTheListAccepted) {
+  write("mnypwd=Alpha,Beta Gamma\n");
+  EXPECT_EQ(shell::qt::settingsFile("gildamere"), path.toStdString());
+  shell::qt::QtFacility ui;
+  shell::Program p{ui};
+  EXPECT_TRUE(started(p).empty());
+  EXPECT_TRUE(passwords(p) == (std::vector<std::string>{"Alpha", "Beta Gamma"}));
+}
+
+TEST_F(SettingFile, WithoutTheKeyOrTheFileTheDefaultHoldsSilently) {
+  for (const bool file : {false, true}) {
+    if (file) write("other=1\n");
+    shell::qt::QtFacility ui;
+    shell::Program p{ui};
+    EXPECT_TRUE(started(p).empty()) << file;
+    EXPECT_TRUE(passwords(p) == defaultPasswords()) << file;
+  }
+}
+
+TEST_F(SettingFile, AnUnreadableOrEmptySettingFallsBackAndSaysSoOnceNamingTheFile) {
+  for (const bool unreadable : {true, false}) {
+    if (unreadable) {
+      ASSERT_TRUE(QDir(dir.path()).mkpath("tellmoor/gildamere.conf"));  // a folder, not a file
+    } else {
+      ASSERT_TRUE(QDir(path).removeRecursively());
+      write("mnypwd=\n");
+    }
+    shell::qt::QtFacility ui;
+    shell::Program p{ui};
+    const std::string err = started(p);
+    EXPECT_TRUE(passwords(p) == defaultPasswords()) << unreadable;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << unreadable;
+    EXPECT_NE(err.find(path.toStdString()), std::string::npos) << unreadable;
+    for (const std::string& t : defaultPasswords()) EXPECT_EQ(err.find(t), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace gildamere
