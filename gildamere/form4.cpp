@@ -18,8 +18,8 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"CTRL-M", 11, "$100", 1},  {"CTRL-L", 13, "-$50", 1}, {"CTRL-D", 12, "-$10", 1},
-    {"CTRL-S", 11, "THIS", 1},  {"CTRL-W", 9, "$2.50", 1}, {"CTRL-B", 8, "BELLS", 1},
+    {"CTRL-M", 11, "$100", 1}, {"CTRL-L", 13, "-$50", 1}, {"CTRL-D", 12, "-$10", 1},
+    {"CTRL-S", 11, "THIS", 1}, {"CTRL-W", 9, "$2.50", 1}, {"CTRL-B", 8, "BELLS", 1},
     {"CTRL-A", 5, "\"", 2},
 };
 

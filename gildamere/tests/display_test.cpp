@@ -41,7 +41,8 @@ TEST_P(Layout, OneSignStandsLeftOfTheDollarsWhichEndAt1575) {
 INSTANTIATE_TEST_SUITE_P(Display, Layout,
                          ::testing::Values(LayoutCase{"NinetyNine", "99", "Label2", 960},
                                            LayoutCase{"Hundred", "100", "Label6", 840},
-                                           LayoutCase{"NineHundredNinetyNine", "999", "Label6", 840},
+                                           LayoutCase{"NineHundredNinetyNine", "999", "Label6",
+                                                      840},
                                            LayoutCase{"Thousand", "1000", "Label10", 720},
                                            LayoutCase{"TenThousand", "10000", "Label10", 720},
                                            LayoutCase{"BelowZero", "-1500", "Label2", 960},
@@ -110,17 +111,18 @@ TEST_P(OddDollars, ReadAsTheirLeadingNumberByEveryStep) {
   EXPECT_TRUE(f.Command1.enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, OddDollars,
-    ::testing::Values(OddCase{"Empty", "", "Label2", "-3"}, OddCase{"LoneMinus", "-", "Label2", "-3"},
-                      OddCase{"LonePoint", ".", "Label2", "-3"},
-                      OddCase{"ThousandsSeparator", "1,000", "Label2", "-2"},
-                      OddCase{"SecondPoint", "12.5.1", "Label2", "9.5"},
-                      OddCase{"Fraction", "150.25", "Label6", "147.25"},
-                      OddCase{"PlusSign", "+400", "Label6", "397"},
-                      OddCase{"Spaces", "  50  ", "Label2", "47"},
-                      OddCase{"FourHundredDigits", digits(400), "Label10", shell::numberText(DBL_MAX)}),
-    caseName<OddCase>);
+INSTANTIATE_TEST_SUITE_P(Display, OddDollars,
+                         ::testing::Values(OddCase{"Empty", "", "Label2", "-3"},
+                                           OddCase{"LoneMinus", "-", "Label2", "-3"},
+                                           OddCase{"LonePoint", ".", "Label2", "-3"},
+                                           OddCase{"ThousandsSeparator", "1,000", "Label2", "-2"},
+                                           OddCase{"SecondPoint", "12.5.1", "Label2", "9.5"},
+                                           OddCase{"Fraction", "150.25", "Label6", "147.25"},
+                                           OddCase{"PlusSign", "+400", "Label6", "397"},
+                                           OddCase{"Spaces", "  50  ", "Label2", "47"},
+                                           OddCase{"FourHundredDigits", digits(400), "Label10",
+                                                   shell::numberText(DBL_MAX)}),
+                         caseName<OddCase>);
 
 TEST(Display, FourHundredDigitsPayAndLoseNothingAndStayFinite) {
   Game g;

@@ -45,7 +45,8 @@ TEST(MoneyBox, OpensCollapsedWithOnlyThePasswordRowInUse) {
   EXPECT_EQ(b.Label4.caption(), "100");
   EXPECT_FALSE(b.icon() == b.Image1.picture()) << "the closed padlock";
   EXPECT_FALSE(b.Image1.visible());
-  for (shell::Element* e : std::initializer_list<shell::Element*>{&b.Text2, &b.Command1, &b.Command2}) {
+  for (shell::Element* e :
+       std::initializer_list<shell::Element*>{&b.Text2, &b.Command1, &b.Command2}) {
     EXPECT_FALSE(g.ui.click(*e)) << e->name();
     EXPECT_FALSE(g.ui.focus(*e)) << e->name();
   }
@@ -175,13 +176,13 @@ TEST_P(Paste, TextThatArrivesWithoutTypingPassesTheSameFilter) {
   EXPECT_EQ(b.Text2.text(), c.stays);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyBox, Paste,
-                         ::testing::Values(PasteCase{"Digits", "2500", "2500"},
-                                           PasteCase{"WithALetter", "25x0", "100"},
-                                           PasteCase{"Words", "one hundred", "100"},
-                                           PasteCase{"Punctuation", "-1,000.5", "-1,000.5"},
-                                           PasteCase{"LettersOutsideAToZ", "\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}),
-                         caseName<PasteCase>);
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBox, Paste,
+    ::testing::Values(PasteCase{"Digits", "2500", "2500"}, PasteCase{"WithALetter", "25x0", "100"},
+                      PasteCase{"Words", "one hundred", "100"},
+                      PasteCase{"Punctuation", "-1,000.5", "-1,000.5"},
+                      PasteCase{"LettersOutsideAToZ", "\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}),
+    caseName<PasteCase>);
 
 TEST(MoneyBox, OkWritesTheFieldIntoTheDollarsAndKeepsTheCents) {
   for (const char* cents : {".00", ".50"}) {

@@ -39,7 +39,8 @@ struct Configured : shell::testing::Harness {
 };
 
 SettingList found(std::vector<std::string> texts) {
-  return SettingList{SettingList::Status::Found, std::move(texts), "/home/p/.config/tellmoor/gildamere.conf"};
+  return SettingList{SettingList::Status::Found, std::move(texts),
+                     "/home/p/.config/tellmoor/gildamere.conf"};
 }
 
 TEST(Setting, TheTextsOfTheSettingAreTheOnesAccepted) {
@@ -88,13 +89,14 @@ TEST_P(Fallback, TheDefaultHoldsAndOneLineNamesTheFileButNoText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setting, Fallback,
-    ::testing::Values(
-        FallbackCase{"Unreadable", SettingList{SettingList::Status::Unreadable, {"zq"}, "/etc/x/gildamere.conf"}},
-        FallbackCase{"EmptyList", found({})},
-        FallbackCase{"OnlyEmptyTexts", found({"", ""})}),
-    caseName<FallbackCase>);
+INSTANTIATE_TEST_SUITE_P(Setting, Fallback,
+                         ::testing::Values(FallbackCase{"Unreadable",
+                                                        SettingList{SettingList::Status::Unreadable,
+                                                                    {"zq"},
+                                                                    "/etc/x/gildamere.conf"}},
+                                           FallbackCase{"EmptyList", found({})},
+                                           FallbackCase{"OnlyEmptyTexts", found({"", ""})}),
+                         caseName<FallbackCase>);
 
 TEST(Setting, EmptyTextsInTheListOpenNothing) {
   std::string err;

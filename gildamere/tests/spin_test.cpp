@@ -112,16 +112,15 @@ TEST_P(Payout, TheStopPaysByWhatTheReelsShow) {
   EXPECT_TRUE(g.promptsShown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spin, Payout,
-    ::testing::Values(PayCase{"ThreeBells", {6, 6, 6}, "1022.50", true},
-                      PayCase{"ThreeStars", {9, 9, 9}, "87.50", false},
-                      PayCase{"ThreeBars", {0, 0, 0}, "87.50", false},
-                      PayCase{"FirstTwoAlike", {3, 3, 5}, "27.50", false},
-                      PayCase{"OuterTwoAlike", {6, 2, 6}, "27.50", false},
-                      PayCase{"LastTwoAlike", {1, 9, 9}, "27.50", false},
-                      PayCase{"AllDiffer", {4, 7, 8}, "22.50", false}),
-    caseName<PayCase>);
+INSTANTIATE_TEST_SUITE_P(Spin, Payout,
+                         ::testing::Values(PayCase{"ThreeBells", {6, 6, 6}, "1022.50", true},
+                                           PayCase{"ThreeStars", {9, 9, 9}, "87.50", false},
+                                           PayCase{"ThreeBars", {0, 0, 0}, "87.50", false},
+                                           PayCase{"FirstTwoAlike", {3, 3, 5}, "27.50", false},
+                                           PayCase{"OuterTwoAlike", {6, 2, 6}, "27.50", false},
+                                           PayCase{"LastTwoAlike", {1, 9, 9}, "27.50", false},
+                                           PayCase{"AllDiffer", {4, 7, 8}, "22.50", false}),
+                         caseName<PayCase>);
 
 TEST(Spin, InBellsModeEveryStopShowsThreeBellsAndPaysTheJackpot) {
   Game g;
@@ -354,11 +353,10 @@ TEST_P(Ending, EndsTheProgramAtOnceWithoutAPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exit, Ending,
-    ::testing::Values(
-        ExitCase{"ExitButton", [](Game& g) { return g.ui.click(g.main().Command2); }},
-        ExitCase{"FileExit", [](Game& g) { return g.ui.chooseMenu(g.main().exit); }},
-        ExitCase{"CtrlX", [](Game& g) { return g.ui.shortcut(g.main(), "Ctrl+X"); }},
-        ExitCase{"CloseBox", [](Game& g) { return g.ui.closeBox(g.main()); }}),
+    ::testing::Values(ExitCase{"ExitButton", [](Game& g) { return g.ui.click(g.main().Command2); }},
+                      ExitCase{"FileExit", [](Game& g) { return g.ui.chooseMenu(g.main().exit); }},
+                      ExitCase{"CtrlX", [](Game& g) { return g.ui.shortcut(g.main(), "Ctrl+X"); }},
+                      ExitCase{"CloseBox", [](Game& g) { return g.ui.closeBox(g.main()); }}),
     caseName<ExitCase>);
 
 TEST(Exit, ClosingTheSplashWithinItsSecondEndsWithoutTheGameWindow) {
