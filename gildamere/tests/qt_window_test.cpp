@@ -81,6 +81,21 @@ TEST_F(GildamereOnQt, CtrlLettersReachTheKeyPreviewAsControlCodesAndEnterNever) 
   EXPECT_FALSE(ui.widget(game->Command1)->isEnabled());
 }
 
+TEST_F(GildamereOnQt, EnterAfterAStopSpinsAgainRatherThanClickingExit) {
+  QWidget* spin = ui.widget(game->Command1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == spin; }, kWaitMs));
+  for (const char* cents : {".50", ".00"}) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+    press(target, Qt::Key_Return);
+    EXPECT_EQ(game->Label4.caption(), cents) << "Enter spins";
+    EXPECT_FALSE(spin->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), ui.widget(game->Command2))
+        << "the focus does not pass on to Exit";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spin->isEnabled(); }, kWaitMs)) << "no stop";
+  }
+  EXPECT_FALSE(ui.ended());
+}
+
 TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePassword) {
   press(frame, Qt::Key_F1, Qt::ControlModifier);
   Form5* box = program.find<Form5>();
