@@ -2,8 +2,8 @@
 # Measures a game sitting idle under Xvfb: the CPU time it takes over 10
 # seconds as a share of one core, and its peak resident memory.
 #   bench/idle.sh kestrune [build/release]
-# kestrune is measured with its mission board open, quennet with its game
-# window open.
+# kestrune is measured with its mission board open, quennet and gildamere
+# with their game windows open.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:?usage: bench/idle.sh <game> [build dir]}"
@@ -29,6 +29,9 @@ case "$game" in
     ;;
   quennet)
     e2e_wait_window "Quennet! V1.0" >/dev/null
+    ;;
+  gildamere)
+    e2e_wait_window "Gildamere" >/dev/null
     ;;
   *) echo "no idle scene for $game" >&2; exit 2 ;;
 esac
