@@ -561,7 +561,7 @@ void QtFacility::Impl::makeWidget(WindowPeer& p, QWidget* parent, Element& e) {
       break;
     }
     case Kind::CheckBox: {
-      auto* c = new QCheckBox(parent);
+      auto* c = new CheckWidget(parent);
       auto& box = static_cast<CheckBox&>(e);
       QObject::connect(c, &QAbstractButton::clicked, c, [this, c, &box] {
         if (!alive(c)) return;
