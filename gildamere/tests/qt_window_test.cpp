@@ -96,6 +96,17 @@ TEST_F(GildamereOnQt, EnterAfterAStopSpinsAgainRatherThanClickingExit) {
   EXPECT_FALSE(ui.ended());
 }
 
+TEST_F(GildamereOnQt, TheNarrowCheckBoxesTakeAClickAnywhereInTheirColumn) {
+  for (shell::CheckBox* box : {&game->Check1, &game->Check2}) {
+    QWidget* w = ui.widget(*box);
+    for (const QPoint at : {QPoint(w->width() / 2, 8), QPoint(w->width() / 2, w->height() - 8)}) {
+      const int before = box->value();
+      QTest::mouseClick(w, Qt::LeftButton, {}, at);
+      EXPECT_NE(box->value(), before) << box->name() << " at " << at.y();
+    }
+  }
+}
+
 TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePassword) {
   press(frame, Qt::Key_F1, Qt::ControlModifier);
   Form5* box = program.find<Form5>();
