@@ -158,7 +158,8 @@ TEST(SecretsBox, ListsTheKeysAndShowsTheFirstPasswordInCapitals) {
             "THIS CTRL-W         $2.50 CTRL-B        BELLS CTRL-A     \"  UNDO");
   EXPECT_EQ(list.size(), 150u);
   EXPECT_EQ(std::count(list.begin(), list.end(), '"'), 1);
-  EXPECT_EQ(box->Label4.caption(), "Password: KWELTO");
+  // Compared, never shown: a failure must not print the password.
+  EXPECT_TRUE(box->Label4.caption() == "Password: " + defaultPasswords()[3]);
   EXPECT_EQ(box->Command1.caption(), "Cancel");
   EXPECT_EQ(box->firstFocus(), &box->Command1);
 }
@@ -206,7 +207,7 @@ TEST(SecretsBox, ItsCloseBoxDiscardsItAndCtrlSMakesItAfresh) {
   ASSERT_TRUE(g.key(kCtrlS));
   ASSERT_NE(g.find<Form4>(), nullptr);
   EXPECT_EQ(g.find<Form4>()->Label3.caption(), cheatList());
-  EXPECT_EQ(g.find<Form4>()->Label4.caption(), "Password: KWELTO");
+  EXPECT_TRUE(g.find<Form4>()->Label4.caption() == "Password: " + defaultPasswords()[3]);
 }
 
 TEST(SecretsBox, TheGameGoesOnWhileItIsOpen) {

@@ -2,6 +2,7 @@
 // money field's filter, OK, Cancel and the close box.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "gildamere/tests/game.h"
@@ -17,7 +18,7 @@ struct Box : Game {
   }
   Form5& unlocked() {
     Form5& b = open();
-    EXPECT_TRUE(ui.type(b.Text1, "KWelto"));
+    EXPECT_TRUE(ui.type(b.Text1, defaultPasswords()[0]));
     EXPECT_TRUE(b.expanded());
     return b;
   }
@@ -54,9 +55,53 @@ TEST(MoneyBox, OpensCollapsedWithOnlyThePasswordRowInUse) {
   EXPECT_EQ(b.Text2.text(), "100");
 }
 
+// What is typed, made from the default texts so that no password stands in
+// an assertion that a failure would print.
+enum class Typed : std::uint8_t {
+  Text0,
+  Text1,
+  Text2,
+  Text3,
+  FirstLetterSmall,
+  LastThreeCapital,
+  SpaceBefore,
+  SpaceAfter,
+  OneShort,
+  OneTooMany
+};
+
+std::string typedText(Typed t) {
+  const auto& d = defaultPasswords();
+  std::string w = d[0];
+  switch (t) {
+    case Typed::Text0:
+    case Typed::Text1:
+    case Typed::Text2:
+    case Typed::Text3:
+      return d[static_cast<std::size_t>(t)];
+    case Typed::FirstLetterSmall:
+      w[0] = static_cast<char>(w[0] - 'A' + 'a');
+      return w;
+    case Typed::LastThreeCapital:
+      for (std::size_t i = w.size() - 3; i < w.size(); ++i) {
+        if (w[i] >= 'a' && w[i] <= 'z') w[i] = static_cast<char>(w[i] - 'a' + 'A');
+      }
+      return w;
+    case Typed::SpaceBefore:
+      return " " + w;
+    case Typed::SpaceAfter:
+      return w + " ";
+    case Typed::OneShort:
+      return w.substr(0, w.size() - 1);
+    case Typed::OneTooMany:
+      return w + w.back();
+  }
+  return w;
+}
+
 struct PasswordCase {
   const char* name;
-  const char* typed;
+  Typed typed;
   bool opens;
   bool pasted = false;  // the whole text arrives in one edit
 };
@@ -67,7 +112,7 @@ TEST_P(Password, ExpandsAtTheKeystrokeThatCompletesAnAcceptedText) {
   const PasswordCase& c = GetParam();
   Box g;
   Form5& b = g.open();
-  const std::string typed = c.typed;
+  const std::string typed = typedText(c.typed);
   if (c.pasted) {
     ASSERT_TRUE(g.program.textEdited(b.Text1, typed));
   }
@@ -81,19 +126,20 @@ TEST_P(Password, ExpandsAtTheKeystrokeThatCompletesAnAcceptedText) {
   EXPECT_EQ(g.ui.focus(b.Text2), c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyBox, Password,
-                         ::testing::Values(PasswordCase{"FirstTwoCapital", "KWelto", true},
-                                           PasswordCase{"AllSmall", "kwelto", true},
-                                           PasswordCase{"FirstCapital", "Kwelto", true},
-                                           PasswordCase{"AllCapital", "KWELTO", true},
-                                           PasswordCase{"OtherMix", "kWelto", false},
-                                           PasswordCase{"OtherMixToo", "KWeLTO", false},
-                                           PasswordCase{"SpaceBefore", " KWelto", false},
-                                           PasswordCase{"SpaceAfter", "KWelto ", false, true},
-                                           PasswordCase{"OneShort", "KWelt", false},
-                                           PasswordCase{"OneTooMany", "KWeltoo", false, true},
-                                           PasswordCase{"PastedWhole", "kwelto", true, true}),
-                         caseName<PasswordCase>);
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBox, Password,
+    ::testing::Values(PasswordCase{"FirstTwoCapital", Typed::Text0, true},
+                      PasswordCase{"AllSmall", Typed::Text1, true},
+                      PasswordCase{"FirstCapital", Typed::Text2, true},
+                      PasswordCase{"AllCapital", Typed::Text3, true},
+                      PasswordCase{"OtherMix", Typed::FirstLetterSmall, false},
+                      PasswordCase{"OtherMixToo", Typed::LastThreeCapital, false},
+                      PasswordCase{"SpaceBefore", Typed::SpaceBefore, false},
+                      PasswordCase{"SpaceAfter", Typed::SpaceAfter, false, true},
+                      PasswordCase{"OneShort", Typed::OneShort, false},
+                      PasswordCase{"OneTooMany", Typed::OneTooMany, false, true},
+                      PasswordCase{"PastedWhole", Typed::Text1, true, true}),
+    caseName<PasswordCase>);
 
 TEST(MoneyBox, OnceExpandedItStaysSoWhateverThePasswordFieldHolds) {
   Box g;
@@ -225,7 +271,7 @@ TEST(MoneyBox, CancelLeavesTheMoneyAndTheBoxComesBackAsItWasLeft) {
   EXPECT_TRUE(b.expanded());
   EXPECT_TRUE(b.icon() == b.Image1.picture());
   EXPECT_EQ(b.Text2.text(), "1007");
-  EXPECT_TRUE(b.Text1.text() == "KWelto");
+  EXPECT_TRUE(b.Text1.text() == defaultPasswords()[0]);
 }
 
 TEST(MoneyBox, ItsCloseBoxDiscardsItAndTheNextOpeningIsFresh) {

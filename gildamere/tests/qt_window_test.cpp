@@ -134,11 +134,12 @@ TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePas
     EXPECT_EQ(QApplication::focusWidget(), password) << e->name();
   }
 
-  QTest::keyClicks(password, "KWelt");
+  const QString word = QString::fromStdString(defaultPasswords()[0]);
+  QTest::keyClicks(password, word.left(word.size() - 1));
   EXPECT_EQ(ui.client(*box)->height(), 840 / 15);
-  EXPECT_EQ(password->displayText().size(), 5);
-  EXPECT_FALSE(password->displayText().contains("KWelt")) << "mask characters only";
-  QTest::keyClicks(password, "o");
+  EXPECT_EQ(password->displayText().size(), word.size() - 1);
+  EXPECT_TRUE(password->displayText() == QString(word.size() - 1, '*')) << "mask characters only";
+  QTest::keyClicks(password, word.right(1));
   EXPECT_TRUE(box->expanded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ui.client(*box)->height() == 2535 / 15; }, kWaitMs))
       << ui.client(*box)->height();

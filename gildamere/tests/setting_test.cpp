@@ -50,7 +50,7 @@ TEST(Setting, TheTextsOfTheSettingAreTheOnesAccepted) {
   EXPECT_TRUE(passwords(g.program) == (std::vector<std::string>{"Open Sesame", "x9"}));
   EXPECT_TRUE(g.opens("Open Sesame"));
   EXPECT_TRUE(g.opens("x9"));
-  EXPECT_FALSE(g.opens("KWelto")) << "the default no longer holds";
+  EXPECT_FALSE(g.opens(defaultPasswords()[0])) << "the default no longer holds";
   EXPECT_FALSE(g.opens("open sesame"));
   ASSERT_TRUE(g.ui.click(g.main().Check2));
   ASSERT_TRUE(g.ui.keyPress(g.main(), 19));
@@ -62,7 +62,7 @@ TEST(Setting, AbsentTheDefaultHoldsSilently) {
   Configured g(SettingList{SettingList::Status::Absent, {}, "/nowhere/gildamere.conf"}, &err);
   EXPECT_TRUE(err.empty());
   EXPECT_TRUE(passwords(g.program) == defaultPasswords());
-  EXPECT_TRUE(g.opens("KWelto"));
+  EXPECT_TRUE(g.opens(defaultPasswords()[0]));
 }
 
 struct FallbackCase {
@@ -76,7 +76,7 @@ TEST_P(Fallback, TheDefaultHoldsAndOneLineNamesTheFileButNoText) {
   std::string err;
   Configured g(GetParam().setting, &err);
   EXPECT_TRUE(passwords(g.program) == defaultPasswords());
-  EXPECT_TRUE(g.opens("kwelto"));
+  EXPECT_TRUE(g.opens(defaultPasswords()[1]));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line";
   EXPECT_NE(err.find(GetParam().setting.file), std::string::npos) << "names the file";
   for (const std::string& t : GetParam().setting.texts) {
