@@ -4,10 +4,13 @@
 // password setting read from the user's configuration folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -79,6 +82,18 @@ TEST_F(GildamereOnQt, CtrlLettersReachTheKeyPreviewAsControlCodesAndEnterNever) 
   EXPECT_EQ(game->Label3.caption(), "122") << "Enter spins";
   EXPECT_EQ(game->Label4.caption(), ".50");
   EXPECT_FALSE(ui.widget(game->Command1)->isEnabled());
+}
+
+TEST_F(GildamereOnQt, TheMenuBarShowsFileAndHelpButNeverTheCheatMenu) {
+  auto* bar = frame->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList shown;
+  for (QAction* a : bar->actions()) {
+    if (a->isVisible()) shown << a->text();
+  }
+  EXPECT_EQ(shown, (QStringList{"&File", "&Help"}));
+  EXPECT_EQ(ui.client(*game)->height(), 3525 / 15);
+  EXPECT_EQ(ui.client(*game)->width(), 2535 / 15);
 }
 
 TEST_F(GildamereOnQt, EnterAfterAStopSpinsAgainRatherThanClickingExit) {
@@ -154,7 +169,7 @@ TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePas
   EXPECT_FALSE(win->isVisible());
 }
 
-TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInIt) {
+TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInItAndWrapsItsListIntoSevenLines) {
   game->Check2.setValue(1);
   press(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
   Form4* box = program.find<Form4>();
@@ -164,6 +179,14 @@ TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInIt) {
   press(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(game->Label3.caption(), "25");
   EXPECT_FALSE(ui.widget(game->Label7)->isVisible());
+
+  // The cheat list wraps into seven lines, one a key.
+  QWidget* list = ui.widget(box->Label3);
+  const QFontMetrics m(list->font());
+  const QRect used = m.boundingRect(QRect(0, 0, list->width(), 1 << 20), Qt::TextWordWrap,
+                                    QString::fromStdString(cheatList()));
+  EXPECT_EQ(used.height() / m.lineSpacing(), 7);
+  EXPECT_LE(used.height(), list->height());
 }
 
 // The setting from a configuration folder of the test's own.
