@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
 
 #include "gildamere/form1.h"
 #include "shell/forms/program.h"
@@ -59,6 +60,21 @@ void DisplayTickOfNewDollarsWithRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(DisplayTickOfNewDollarsWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// Dollars typed into the money box may be any text: 400 digits shrink the
+// shown caption's font a long way.
+void DisplayTickOf400DigitsWithRepaint(benchmark::State& state) {
+  Scene s;
+  const std::string huge = "9" + std::string(399, '0');
+  bool big = false;
+  for (auto _ : state) {
+    big = !big;
+    s.game->Label3.setCaption(big ? huge : "25");
+    s.program.tick(s.game->Timer1);
+    s.client->repaint();
+  }
+}
+BENCHMARK(DisplayTickOf400DigitsWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
