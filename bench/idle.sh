@@ -3,8 +3,8 @@
 # seconds (IDLE_SECONDS) as a share of one core, and its peak resident
 # memory.
 #   bench/idle.sh kestrune [build/release]
-# kestrune is measured with its mission board open, quennet with its game
-# window open, wendlecast with its cards on the floor after one scatter,
+# kestrune is measured with its mission board open, quennet and gildamere
+# with their game windows open, wendlecast with its cards on the floor after one scatter,
 # pindrake with its chase running untouched. bare_chase (built in bench/)
 # is a bare Qt program moving two widgets on a 50 ms and a 10 ms timer over
 # a maximised window: the yardstick for pindrake.
@@ -46,6 +46,9 @@ case "$game" in
     ;;
   bare_chase)
     e2e_wait_window "Bare chase" >/dev/null
+    ;;
+  gildamere)
+    e2e_wait_window "Gildamere" >/dev/null
     ;;
   *) echo "no idle scene for $game" >&2; exit 2 ;;
 esac

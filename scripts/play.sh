@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-games="kestrune quennet wendlecast pindrake"
+games="kestrune quennet gildamere wendlecast pindrake"
 game="${1:-}"
 if [ -z "$game" ] || ! printf '%s\n' $games | grep -qx "$game"; then
   echo "usage: $0 <game>   (one of: $games)" >&2

@@ -561,7 +561,7 @@ void QtFacility::Impl::makeWidget(WindowPeer& p, QWidget* parent, Element& e) {
       break;
     }
     case Kind::CheckBox: {
-      auto* c = new QCheckBox(parent);
+      auto* c = new CheckWidget(parent);
       auto& box = static_cast<CheckBox&>(e);
       QObject::connect(c, &QAbstractButton::clicked, c, [this, c, &box] {
         if (!alive(c)) return;
@@ -717,6 +717,11 @@ void QtFacility::Impl::apply(ElementPeer& ep, Prop prop) {
       if (w->isHidden() == e.visible()) w->setVisible(e.visible());
       return;
     case Prop::Enabled:
+      // A widget that loses its focus by being disabled leaves the window
+      // with none, as the platform the layouts come from does: Qt would
+      // pass it on to the next widget, and Enter would then click a button
+      // the player never chose.
+      if (!e.enabled() && w->hasFocus()) w->clearFocus();
       w->setEnabled(e.enabled());
       return;
     case Prop::Geometry:
@@ -788,6 +793,8 @@ void QtFacility::Impl::apply(ElementPeer& ep, Prop prop) {
           QPalette pal = q->palette();
           pal.setColor(QPalette::Window, toColor(c.backColor(), QPalette::Button));
           q->setPalette(pal);
+          // Buttons fill with their Button role unless told otherwise.
+          q->setBackgroundRole(QPalette::Window);
           q->setAutoFillBackground(true);
           break;
         }

@@ -319,3 +319,62 @@ int MaskStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 }
 
 }  // namespace shell::qt
+
+namespace shell::qt {
+
+CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {}
+
+namespace {
+
+// The step from one stacked letter to the next.
+int letterStep(const QFont& f) { return QFontMetrics(f).ascent() + 1; }
+
+}  // namespace
+
+bool CheckWidget::stacked() const {
+  if (text().isEmpty() || sizeHint().width() <= width()) return false;
+  const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+  return indicator + 2 + 6 * static_cast<int>(text().size()) <= height();
+}
+
+bool CheckWidget::hitButton(const QPoint& pos) const {
+  return stacked() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
+
+void CheckWidget::paintEvent(QPaintEvent* e) {
+  if (!stacked()) {
+    QCheckBox::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const int iw = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+  const int ih = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+  const QString t = text();
+  const int lines = static_cast<int>(t.size());
+  // The font shrinks until the column fits, as label captions do.
+  QFont f = font();
+  while (ih + 2 + letterStep(f) * lines > height() && f.pointSizeF() > 5) {
+    f.setPointSizeF(f.pointSizeF() - 0.25);
+  }
+  p.setFont(f);
+  const int step = letterStep(f);
+  int y = std::max(0, (height() - (ih + 2 + step * lines)) / 2);
+  const bool boxLast = layoutDirection() == Qt::RightToLeft;
+  auto indicator = [&] {
+    opt.rect = QRect((width() - iw) / 2, y, iw, ih);
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, this);
+    y += ih + 2;
+  };
+  if (!boxLast) indicator();
+  p.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  for (const QChar c : t) {
+    p.drawText(QRect(0, y, width(), step + 4), Qt::AlignHCenter | Qt::AlignTop, QString(c));
+    y += step;
+  }
+  if (boxLast) indicator();
+}
+
+}  // namespace shell::qt

@@ -2,6 +2,7 @@
 // their own, and the conversions from the model's units to Qt's.
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -164,6 +165,23 @@ class CaptionLabel final : public QLabel {
   bool fits(const QFont& f) const;
   void fit();
   QFont wanted_;
+};
+
+// A check box. Where its caption does not fit beside the box but the
+// height holds it letter under letter (a box 25 pixels wide and 81 tall),
+// the box and the caption's letters stand in one column, in the order of
+// the layout direction (the box first, or last when it stands right of
+// its caption), so that the caption can still be read.
+class CheckWidget final : public QCheckBox {
+ public:
+  explicit CheckWidget(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  bool stacked() const;
 };
 
 // Shows a text box's mask character in place of every character, at once

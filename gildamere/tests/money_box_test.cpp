@@ -1,0 +1,318 @@
+// The money box: its collapsed and expanded states, the password, the
+// money field's filter, OK, Cancel and the close box.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "gildamere/tests/game.h"
+
+namespace gildamere::testing {
+namespace {
+
+struct Box : Game {
+  using Game::key;
+  Form5& open() {
+    EXPECT_TRUE(ui.shortcut(main(), "Ctrl+F1"));
+    return *find<Form5>();
+  }
+  Form5& unlocked() {
+    Form5& b = open();
+    EXPECT_TRUE(ui.type(b.Text1, defaultPasswords()[0]));
+    EXPECT_TRUE(b.expanded());
+    return b;
+  }
+  // One key in the money field as a keyboard sends it: the press with the
+  // character (0 for none), the field's text after the edit, the release.
+  void key(Form5& b, int ch, const std::string& edited, int code) {
+    if (ch != 0) program.keyPress(b, &b.Text2, static_cast<std::int16_t>(ch));
+    program.textEdited(b.Text2, edited);
+    program.keyUp(b.Text2, static_cast<std::int16_t>(code), 0);
+  }
+};
+
+TEST(MoneyBox, OpensCollapsedWithOnlyThePasswordRowInUse) {
+  Box g;
+  Form5& b = g.open();
+  EXPECT_TRUE(b.visible());
+  EXPECT_EQ(g.ui.activeWindow(), &b);
+  EXPECT_EQ(b.caption(), "Password");
+  EXPECT_EQ(b.height(), 840) << "the client area ends at the top of \"Money:\"";
+  EXPECT_EQ(b.Label2.top(), 840);
+  EXPECT_EQ(b.firstFocus(), &b.Text1);
+  EXPECT_EQ(b.Text1.text(), "");
+  EXPECT_EQ(b.Text1.mask(), U'*');
+  EXPECT_EQ(b.Text2.text(), "100");
+  EXPECT_EQ(b.Label4.caption(), "100");
+  EXPECT_FALSE(b.icon() == b.Image1.picture()) << "the closed padlock";
+  EXPECT_FALSE(b.Image1.visible());
+  for (shell::Element* e :
+       std::initializer_list<shell::Element*>{&b.Text2, &b.Command1, &b.Command2}) {
+    EXPECT_FALSE(g.ui.click(*e)) << e->name();
+    EXPECT_FALSE(g.ui.focus(*e)) << e->name();
+  }
+  EXPECT_FALSE(g.ui.type(b.Text2, "5"));
+  EXPECT_EQ(b.Text2.text(), "100");
+}
+
+// What is typed, made from the default texts so that no password stands in
+// an assertion that a failure would print.
+enum class Typed : std::uint8_t {
+  Text0,
+  Text1,
+  Text2,
+  Text3,
+  FirstLetterSmall,
+  LastThreeCapital,
+  SpaceBefore,
+  SpaceAfter,
+  OneShort,
+  OneTooMany
+};
+
+std::string typedText(Typed t) {
+  const auto& d = defaultPasswords();
+  std::string w = d[0];
+  switch (t) {
+    case Typed::Text0:
+    case Typed::Text1:
+    case Typed::Text2:
+    case Typed::Text3:
+      return d[static_cast<std::size_t>(t)];
+    case Typed::FirstLetterSmall:
+      w[0] = static_cast<char>(w[0] - 'A' + 'a');
+      return w;
+    case Typed::LastThreeCapital:
+      for (std::size_t i = w.size() - 3; i < w.size(); ++i) {
+        if (w[i] >= 'a' && w[i] <= 'z') w[i] = static_cast<char>(w[i] - 'a' + 'A');
+      }
+      return w;
+    case Typed::SpaceBefore:
+      return " " + w;
+    case Typed::SpaceAfter:
+      return w + " ";
+    case Typed::OneShort:
+      return w.substr(0, w.size() - 1);
+    case Typed::OneTooMany:
+      return w + w.back();
+  }
+  return w;
+}
+
+struct PasswordCase {
+  const char* name;
+  Typed typed;
+  bool opens;
+  bool pasted = false;  // the whole text arrives in one edit
+};
+
+class Password : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(Password, ExpandsAtTheKeystrokeThatCompletesAnAcceptedText) {
+  const PasswordCase& c = GetParam();
+  Box g;
+  Form5& b = g.open();
+  const std::string typed = typedText(c.typed);
+  if (c.pasted) {
+    ASSERT_TRUE(g.program.textEdited(b.Text1, typed));
+  }
+  for (std::size_t i = 0; i < typed.size() && !c.pasted; ++i) {
+    ASSERT_TRUE(g.ui.type(b.Text1, typed.substr(i, 1)));
+    const bool last = i + 1 == typed.size();
+    EXPECT_EQ(b.expanded(), last && c.opens) << "after " << i + 1 << " characters";
+  }
+  EXPECT_EQ(b.height(), c.opens ? 2535 : 840);
+  EXPECT_EQ(b.icon() == b.Image1.picture(), c.opens) << "the open padlock";
+  EXPECT_EQ(g.ui.focus(b.Text2), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBox, Password,
+    ::testing::Values(PasswordCase{"FirstTwoCapital", Typed::Text0, true},
+                      PasswordCase{"AllSmall", Typed::Text1, true},
+                      PasswordCase{"FirstCapital", Typed::Text2, true},
+                      PasswordCase{"AllCapital", Typed::Text3, true},
+                      PasswordCase{"OtherMix", Typed::FirstLetterSmall, false},
+                      PasswordCase{"OtherMixToo", Typed::LastThreeCapital, false},
+                      PasswordCase{"SpaceBefore", Typed::SpaceBefore, false},
+                      PasswordCase{"SpaceAfter", Typed::SpaceAfter, false, true},
+                      PasswordCase{"OneShort", Typed::OneShort, false},
+                      PasswordCase{"OneTooMany", Typed::OneTooMany, false, true},
+                      PasswordCase{"PastedWhole", Typed::Text1, true, true}),
+    caseName<PasswordCase>);
+
+TEST(MoneyBox, OnceExpandedItStaysSoWhateverThePasswordFieldHolds) {
+  Box g;
+  Form5& b = g.unlocked();
+  b.Text1.setText("");
+  EXPECT_TRUE(b.expanded());
+  ASSERT_TRUE(g.ui.type(b.Text1, "x"));
+  EXPECT_TRUE(b.expanded());
+  EXPECT_TRUE(b.icon() == b.Image1.picture());
+}
+
+TEST(MoneyFilter, ADigitStaysAndALetterGoesAtItsRelease) {
+  Box g;
+  Form5& b = g.unlocked();
+  ASSERT_TRUE(g.ui.type(b.Text2, "5"));
+  EXPECT_EQ(b.Text2.text(), "1005");
+  for (const char* typed : {"a", "Z", "q", "M"}) {
+    ASSERT_TRUE(g.ui.type(b.Text2, typed));
+    EXPECT_EQ(b.Text2.text(), "1005") << typed;
+  }
+  ASSERT_TRUE(g.ui.type(b.Text2, "-+., "));
+  EXPECT_EQ(b.Text2.text(), "1005-+., ");
+  EXPECT_EQ(b.Label4.caption(), "1005-+., ");
+}
+
+TEST(MoneyFilter, AHeldLetterShowsOneLetterMoreUntilItsRelease) {
+  Box g;
+  Form5& b = g.unlocked();
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    g.program.keyPress(b, &b.Text2, 'a');
+    EXPECT_EQ(b.Text2.text(), "100");
+    g.program.textEdited(b.Text2, b.Text2.text() + "a");
+    EXPECT_EQ(b.Text2.text(), "100a") << "repeat " << repeat;
+  }
+  g.program.keyUp(b.Text2, 'A', 0);
+  EXPECT_EQ(b.Text2.text(), "100");
+  EXPECT_EQ(b.Label4.caption(), "100");
+}
+
+TEST(MoneyFilter, BackspaceAndDeleteWork) {
+  Box g;
+  Form5& b = g.unlocked();
+  g.key(b, 8, "10", 8);
+  EXPECT_EQ(b.Text2.text(), "10");
+  g.key(b, 0, "0", 46);  // Delete types no character
+  EXPECT_EQ(b.Text2.text(), "0");
+  EXPECT_EQ(b.Label4.caption(), "0");
+}
+
+TEST(MoneyFilter, ALetterTypedWhileAnotherKeyIsDownNeverStays) {
+  Box g;
+  Form5& b = g.unlocked();
+  g.program.keyPress(b, &b.Text2, 'a');
+  g.program.textEdited(b.Text2, "100a");
+  g.program.keyPress(b, &b.Text2, '5');
+  g.program.textEdited(b.Text2, "100a5");
+  g.program.keyUp(b.Text2, 'A', 0);
+  g.program.keyUp(b.Text2, '5', 0);
+  EXPECT_EQ(b.Text2.text(), "100");
+  EXPECT_EQ(b.Label4.caption(), "100");
+}
+
+struct PasteCase {
+  const char* name;
+  const char* pasted;
+  const char* stays;
+};
+
+class Paste : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(Paste, TextThatArrivesWithoutTypingPassesTheSameFilter) {
+  const PasteCase& c = GetParam();
+  Box g;
+  Form5& b = g.unlocked();
+  ASSERT_TRUE(g.program.textEdited(b.Text2, c.pasted));
+  EXPECT_EQ(b.Text2.text(), c.stays);
+  EXPECT_EQ(b.Label4.caption(), c.stays) << "taken as the last accepted text";
+  g.program.keyPress(b, &b.Text2, 'x');
+  g.program.keyUp(b.Text2, 'X', 0);
+  EXPECT_EQ(b.Text2.text(), c.stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBox, Paste,
+    ::testing::Values(PasteCase{"Digits", "2500", "2500"}, PasteCase{"WithALetter", "25x0", "100"},
+                      PasteCase{"Words", "one hundred", "100"},
+                      PasteCase{"Punctuation", "-1,000.5", "-1,000.5"},
+                      PasteCase{"LettersOutsideAToZ", "\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}),
+    caseName<PasteCase>);
+
+TEST(MoneyBox, OkWritesTheFieldIntoTheDollarsAndKeepsTheCents) {
+  for (const char* cents : {".00", ".50"}) {
+    Box g;
+    g.setMoney("25", cents);
+    Form5& b = g.unlocked();
+    b.Text2.setText("");
+    ASSERT_TRUE(g.ui.type(b.Text2, "500"));
+    ASSERT_TRUE(g.ui.click(b.Command2));
+    EXPECT_FALSE(b.visible());
+    EXPECT_EQ(g.find<Form5>(), &b) << "hidden, not discarded";
+    EXPECT_EQ(g.main().Label3.caption(), "500");
+    g.ui.advance(1);
+    EXPECT_EQ(g.shownMoney(), std::string("$500") + cents);
+    EXPECT_TRUE(g.main().Label6.visible()) << "the three-digit layout";
+  }
+}
+
+TEST(MoneyBox, OkStoresTheTextUnchangedAndTheNextStepWritesItBack) {
+  Box g;
+  Form5& b = g.unlocked();
+  b.Text2.setText("0100.0");
+  ASSERT_TRUE(g.ui.click(b.Command2));
+  EXPECT_EQ(g.main().Label3.caption(), "0100.0");
+  EXPECT_TRUE(g.ui.prompts().empty()) << "OK tests nothing";
+  ASSERT_TRUE(g.spin());
+  EXPECT_EQ(g.heldMoney(), "97.50");
+}
+
+TEST(MoneyBox, CancelLeavesTheMoneyAndTheBoxComesBackAsItWasLeft) {
+  Box g;
+  Form5& b = g.unlocked();
+  ASSERT_TRUE(g.ui.type(b.Text2, "7"));
+  ASSERT_TRUE(g.ui.click(b.Command1));
+  EXPECT_FALSE(b.visible());
+  EXPECT_EQ(g.ui.activeWindow(), &g.main());
+  EXPECT_EQ(g.heldMoney(), "25.00");
+  g.open();
+  EXPECT_EQ(g.find<Form5>(), &b);
+  EXPECT_TRUE(b.expanded());
+  EXPECT_TRUE(b.icon() == b.Image1.picture());
+  EXPECT_EQ(b.Text2.text(), "1007");
+  EXPECT_TRUE(b.Text1.text() == defaultPasswords()[0]);
+}
+
+TEST(MoneyBox, ItsCloseBoxDiscardsItAndTheNextOpeningIsFresh) {
+  Box g;
+  Form5& first = g.unlocked();
+  ASSERT_TRUE(g.ui.type(first.Text2, "9"));
+  ASSERT_TRUE(g.ui.closeBox(first));
+  EXPECT_EQ(g.find<Form5>(), nullptr);
+  EXPECT_EQ(g.heldMoney(), "25.00");
+  ASSERT_TRUE(g.ui.click(g.main().Check1));
+  ASSERT_TRUE(g.ui.click(g.main().Check1));
+  Form5& b = g.open();
+  EXPECT_FALSE(b.expanded());
+  EXPECT_FALSE(b.icon() == b.Image1.picture());
+  EXPECT_EQ(b.Text1.text(), "");
+  EXPECT_EQ(b.Text2.text(), "100");
+  EXPECT_EQ(b.Label4.caption(), "100");
+}
+
+TEST(MoneyBox, KeysTypedThereNeverReachTheCheats) {
+  Box g;
+  ASSERT_TRUE(g.cheats(true));
+  Form5& b = g.unlocked();
+  for (int k : {13, 4, 23, 12, 2, 1, 19}) {
+    g.ui.keyPress(b, static_cast<std::int16_t>(k));
+    EXPECT_FALSE(g.key(k));
+  }
+  EXPECT_EQ(g.heldMoney(), "25.00");
+  EXPECT_TRUE(g.displayDark());
+  EXPECT_EQ(g.find<Form4>(), nullptr);
+}
+
+TEST(MoneyBox, TheGameGoesOnWhileItIsOpenAndOkReplacesTheDollarsUnderASpin) {
+  Box g;
+  ASSERT_TRUE(g.ui.click(g.main().Command1));  // 22.50
+  Form5& b = g.unlocked();
+  b.Text2.setText("40");
+  ASSERT_TRUE(g.ui.click(b.Command2));
+  g.stopOn({2, 2, 7});
+  EXPECT_EQ(g.heldMoney(), "45.50") << "the stop pays onto the new amount";
+}
+
+}  // namespace
+}  // namespace gildamere::testing
