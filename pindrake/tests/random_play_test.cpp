@@ -1,4 +1,6 @@
 // Long random play with the game's rules checked after every event.
+#include "shell/testing/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "pindrake/pindrake.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"
-#include "shell/testing/random_play.h"
 
 namespace pindrake {
 namespace {
@@ -77,7 +78,8 @@ shell::testing::Invariants invariants() {
          }
          const double score = shell::number(f->Label2);
          seen->score = score;
-         if (score != want) return "score " + f->Label2.caption() + ", expected " + shell::numberText(want);
+         if (score != want)
+           return "score " + f->Label2.caption() + ", expected " + shell::numberText(want);
          return {};
        }},
   };

@@ -50,10 +50,12 @@ const char kTypedText[] = "0123456789.-,abcXYZ ";
 class PlayUi final : public Headless {
  public:
   std::uint64_t answers = 0;
-  std::vector<std::string> shown;  // prompts of the current event
+  std::vector<std::string> shown;   // prompts of the current event
+  std::vector<std::string> titles;  // their titles
 
   int messageBox(const std::string& text, int style, const std::string& title) override {
     shown.push_back(title + ": " + text);
+    titles.push_back(title);
     Rng rng{answers + 0x51ed2701ULL * shown.size()};
     // Now and then time passes while the prompt is open.
     if (rng.below(3) == 0) advance(rng.below(600));
@@ -104,6 +106,7 @@ struct Run {
   void apply(const PlayEvent& e) {
     ui.answers = e.answers;
     ui.shown.clear();
+    ui.titles.clear();
     ui.setClock(kClockBase + static_cast<float>(ui.now()) / 1000.0f);
     if (e.kind == PlayEvent::Kind::Wait) {
       ui.advance(e.ms);
@@ -344,7 +347,7 @@ PlayResult randomPlay(const PlayRules& rules, std::uint64_t seed, std::int64_t e
     } catch (const std::exception& ex) {
       failure = std::string("exception: ") + ex.what();
     }
-    for (const std::string& p : run->ui.shown) ++result.promptTitles[p.substr(0, p.find(':'))];
+    for (const std::string& t : run->ui.titles) ++result.promptTitles[t];
     if (failure) {
       result.failure = failure;
       result.repro = shorten(rules, thisRun);
