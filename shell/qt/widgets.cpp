@@ -1,7 +1,5 @@
 #include "shell/qt/widgets.h"
 
-#include <qdrawutil.h>
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,8 +8,6 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
-
-#include "shell/qt/artwork.h"
 
 namespace shell::qt {
 
@@ -51,47 +47,6 @@ QFont toFont(const Font& f) {
   q.setBold(f.bold);
   q.setItalic(f.italic);
   return q;
-}
-
-// --- CaptionLabel ---------------------------------------------------------
-
-CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent), wanted_(font()) {
-  setTextFormat(Qt::PlainText);
-  setWordWrap(true);
-}
-
-void CaptionLabel::setCaption(const QString& text) {
-  if (text == QLabel::text()) return;
-  setText(text);
-  fit();
-}
-
-void CaptionLabel::setWantedFont(const QFont& f) {
-  wanted_ = f;
-  fit();
-}
-
-void CaptionLabel::resizeEvent(QResizeEvent* e) {
-  QLabel::resizeEvent(e);
-  fit();
-}
-
-bool CaptionLabel::fits(const QFont& f) const {
-  const QFontMetrics m(f);
-  const QStringList words = text().split(u' ', Qt::SkipEmptyParts);
-  for (const QString& w : words) {
-    if (m.horizontalAdvance(w) > width()) return false;
-  }
-  const QRect used =
-      m.boundingRect(QRect(0, 0, width(), 1 << 20), Qt::TextWordWrap | int(alignment()), text());
-  return used.height() <= height();
-}
-
-void CaptionLabel::fit() {
-  QFont f = wanted_;
-  // Smaller than 6 pixels reads as nothing; stop there.
-  while (f.pixelSize() > 6 && !text().isEmpty() && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
-  if (f != font()) setFont(f);
 }
 
 // --- FrameWidget ---------------------------------------------------------
@@ -161,161 +116,6 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
 void ClientWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (onResize) onResize();
-}
-
-// --- BoxWidget -----------------------------------------------------------
-
-class BoxWidget::Surface final : public QWidget {
- public:
-  explicit Surface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-  QColor back;
-  Picture picture;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    QPainter p(this);
-    p.fillRect(e->rect(), back);
-    if (!picture.empty()) {
-      p.drawPixmap(QPoint(0, 0), renderPicture(picture, QSize(32, 32), devicePixelRatioF()));
-    }
-  }
-};
-
-BoxWidget::BoxWidget(QWidget* parent) : QWidget(parent), surface_(new Surface(this)) {}
-
-QWidget* BoxWidget::surface() const { return surface_; }
-
-void BoxWidget::setBorder(int style) {
-  if (style == border_) return;
-  border_ = style;
-  placeSurface();
-  update();
-}
-
-void BoxWidget::setBackground(const QColor& c) {
-  surface_->back = c;
-  surface_->update();
-}
-
-void BoxWidget::setPicture(const Picture& p) {
-  surface_->picture = p;
-  surface_->update();
-}
-
-void BoxWidget::placeSurface() {
-  const int b = inset();
-  surface_->setGeometry(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
-}
-
-void BoxWidget::paintEvent(QPaintEvent*) {
-  if (!border_) return;
-  QPainter p(this);
-  qDrawWinPanel(&p, rect(), palette(), true);
-}
-
-void BoxWidget::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  placeSurface();
-}
-
-// --- ImageWidget ---------------------------------------------------------
-
-ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
-
-void ImageWidget::setPicture(const Picture& p) {
-  picture_ = p;
-  update();
-}
-
-void ImageWidget::setStretch(bool s) {
-  stretch_ = s;
-  update();
-}
-
-void ImageWidget::setBorder(int style) {
-  border_ = style;
-  update();
-}
-
-void ImageWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const int b = border_ ? 1 : 0;
-  if (!picture_.empty()) {
-    const QSize size = stretch_ ? QSize(width() - 2 * b, height() - 2 * b) : QSize(32, 32);
-    const QPixmap pm = renderPicture(picture_, size, devicePixelRatioF());
-    if (!pm.isNull()) p.drawPixmap(QPoint(b, b), pm);
-  }
-  if (border_) {
-    p.setPen(QPen(Qt::black, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-}
-
-// --- ShapeWidget ---------------------------------------------------------
-
-// Shapes, like lines, are drawings only: the pointer passes through them.
-ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ShapeWidget::setLook(Shape::Form form, const QColor& fill, bool solid, const QColor& border) {
-  if (form == form_ && fill == fill_ && solid == solid_ && border == border_) return;
-  form_ = form;
-  fill_ = fill;
-  solid_ = solid;
-  border_ = border;
-  update();
-}
-
-void ShapeWidget::paintEvent(QPaintEvent*) {
-  QRect r = rect().adjusted(0, 0, -1, -1);
-  if (form_ == Shape::Form::Square || form_ == Shape::Form::Circle) {
-    const int side = std::min(r.width(), r.height());
-    r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
-  }
-  QPainter p(this);
-  p.setPen(QPen(border_, 0));
-  p.setBrush(solid_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
-  if (form_ == Shape::Form::Oval || form_ == Shape::Form::Circle) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawEllipse(r);
-  } else {
-    p.drawRect(r);
-  }
-}
-
-// --- LineWidget ----------------------------------------------------------
-
-LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void LineWidget::setEnds(QPoint a, QPoint b) {
-  a_ = a;
-  b_ = b;
-  update();
-}
-
-void LineWidget::setColor(const QColor& c) {
-  color_ = c;
-  update();
-}
-
-void LineWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setPen(QPen(color_, 0));
-  p.drawLine(a_, b_);
-}
-
-// --- MaskStyle -----------------------------------------------------------
-
-MaskStyle::MaskStyle(char32_t mask) : mask_(mask) {}
-
-int MaskStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                         QStyleHintReturn* ret) const {
-  if (hint == SH_LineEdit_PasswordCharacter) return static_cast<int>(mask_);
-  if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
-  return QProxyStyle::styleHint(hint, option, widget, ret);
 }
 
 }  // namespace shell::qt

@@ -1,6 +1,7 @@
 // Windows and elements on real widgets: places, stacking, drawing, pointer
 // routing, frames and closing.
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <vector>

@@ -1,0 +1,77 @@
+#include "shell/qt/peer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "shell/qt/widgets.h"
+
+namespace shell::qt {
+
+void ElementPeer::build(QWidget* parent) {
+  widget_ = make(parent);
+  widget_->setObjectName(toText(element_.displayName()));
+  if (!namesItself()) widget_->setAccessibleName(toText(element_.displayName()));
+  listen(widget_);
+  static constexpr Prop kAll[] = {
+      Prop::Geometry,    Prop::Caption,     Prop::Font,      Prop::ForeColor,
+      Prop::BackColor,   Prop::Transparent, Prop::Alignment, Prop::Picture,
+      Prop::Stretch,     Prop::BorderStyle, Prop::Value,     Prop::FillColor,
+      Prop::BorderColor, Prop::Mask,        Prop::Enabled,   Prop::Visible};
+  for (Prop p : kAll) apply(p);
+}
+
+void ElementPeer::apply(Prop p) {
+  if (!widget_) return;
+  switch (p) {
+    case Prop::Visible:
+      if (widget_->isHidden() == element_.visible()) widget_->setVisible(element_.visible());
+      return;
+    case Prop::Enabled:
+      widget_->setEnabled(element_.enabled());
+      return;
+    case Prop::Geometry:
+      place();
+      return;
+    default:
+      applyOwn(p);
+      return;
+  }
+}
+
+void ElementPeer::place() {
+  const Element& e = element_;
+  widget_->setGeometry(toPixels(e.left(), e.top(), e.width(), e.height()));
+}
+
+void ElementPeer::listen(QWidget* w) {
+  w->setAttribute(Qt::WA_NoMousePropagation);
+  if (!w->testAttribute(Qt::WA_TransparentForMouseEvents)) w->setMouseTracking(true);
+  w->installEventFilter(this);
+}
+
+bool ElementPeer::eventFilter(QObject* o, QEvent* e) {
+  if (retired_) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      auto& me = static_cast<QMouseEvent&>(*e);
+      return host_.elementPointer(*this, o, me, toElement(o, me.position()));
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      // Only the widget that has the key first handles it; its container
+      // sees it only as it travels up to the window.
+      if (o != widget_ || !element_.focusable()) return false;
+      return host_.elementKey(*this, static_cast<QKeyEvent&>(*e));
+    case QEvent::FocusIn:
+      if (o == widget_ && element_.focusable()) host_.elementFocused(element_);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace shell::qt
