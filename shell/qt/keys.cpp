@@ -26,11 +26,8 @@ struct Code {
 
 // Ctrl with these types a control code too.
 constexpr Code kControl[] = {
-    {Qt::Key_BracketLeft, 27},
-    {Qt::Key_Backslash, 28},
-    {Qt::Key_BracketRight, 29},
-    {Qt::Key_Return, 10},
-    {Qt::Key_Enter, 10},
+    {Qt::Key_BracketLeft, 27}, {Qt::Key_Backslash, 28}, {Qt::Key_BracketRight, 29},
+    {Qt::Key_Return, 10},      {Qt::Key_Enter, 10},
 };
 
 // Keys that type a character whatever text the desktop gives.

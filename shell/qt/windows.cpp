@@ -49,7 +49,9 @@ bool fixedSize(const Window& w) {
 }  // namespace
 
 WindowPeer::WindowPeer(Window& w, PeerHost& host)
-    : window_(w), host_(host), frame_(new FrameWidget(windowFlags(w))),
+    : window_(w),
+      host_(host),
+      frame_(new FrameWidget(windowFlags(w))),
       client_(new ClientWidget(frame_)) {
   frame_->setObjectName(toText(w.name()));
   frame_->setAttribute(Qt::WA_QuitOnClose, false);

@@ -23,10 +23,10 @@ struct Registration {
 };
 
 constexpr Registration kPeers[] = {
-    {Kind::Button, &makeButtonPeer},   {Kind::CheckBox, &makeCheckBoxPeer},
-    {Kind::Image, &makeImagePeer},     {Kind::Label, &makeLabelPeer},
-    {Kind::Line, &makeLinePeer},       {Kind::PictureBox, &makePictureBoxPeer},
-    {Kind::Shape, &makeShapePeer},     {Kind::TextBox, &makeTextBoxPeer},
+    {Kind::Button, &makeButtonPeer}, {Kind::CheckBox, &makeCheckBoxPeer},
+    {Kind::Image, &makeImagePeer},   {Kind::Label, &makeLabelPeer},
+    {Kind::Line, &makeLinePeer},     {Kind::PictureBox, &makePictureBoxPeer},
+    {Kind::Shape, &makeShapePeer},   {Kind::TextBox, &makeTextBoxPeer},
 };
 
 }  // namespace
