@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -165,8 +166,9 @@ void QtFacility::Impl::destroy(Window& w) {
 }
 
 QMargins QtFacility::Impl::knownDecoration(const Window& w) const {
-  // The frame of a shown window of the same kind, else of any decorated
-  // one, else a typical caption bar and frame.
+  // The frame of a shown window of the same border style, else of any
+  // decorated one, else the platform's, else a typical caption bar and
+  // frame (a window manager tells the frame only once it has put it on).
   QMargins any;
   for (const WindowPeer* p : windows) {
     const QMargins m = p->decoration();
@@ -175,6 +177,12 @@ QMargins QtFacility::Impl::knownDecoration(const Window& w) const {
     if (any.isNull()) any = m;
   }
   if (!any.isNull()) return any;
+  // Some platforms know the frame before the window shows.
+  QWindow probe;
+  probe.setFlags(windowFlags(w));
+  probe.create();
+  const QMargins platform = probe.frameMargins();
+  if (!platform.isNull()) return platform;
   return QMargins(4, kFallbackDecoration - 4, 4, 4);
 }
 
@@ -319,7 +327,11 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
 }
 
 void QtFacility::Impl::closeAsked(WindowPeer& from) {
-  if (!ended) program->closeRequest(from.window());
+  // A window without a control box has no close to offer, whatever the
+  // window manager sends (Alt+F4, its own menu, wmctrl -c): it stays as it
+  // is, and its own button puts it away.
+  if (ended || !from.window().controlBox()) return;
+  program->closeRequest(from.window());
 }
 
 void QtFacility::Impl::clientResized(WindowPeer& from) {

@@ -1,8 +1,8 @@
 // The key translation on its own: what each key press types, and the code
 // of each released key.
-#include <gtest/gtest.h>
-
 #include "shell/qt/keys.h"
+
+#include <gtest/gtest.h>
 
 namespace shell::qt {
 namespace {
