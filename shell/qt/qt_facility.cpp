@@ -50,12 +50,9 @@ struct WindowPeer;
 struct ElementPeer final : Peer {
   Element* element = nullptr;
   QWidget* widget = nullptr;
-  QTimer* timer = nullptr;
   QAction* action = nullptr;
   QMenu* menu = nullptr;
   MaskStyle* mask = nullptr;
-  // How many of this timer's ticks are running (nested under prompts).
-  int ticking = 0;
 };
 
 struct WindowPeer final : Peer {
@@ -328,6 +325,9 @@ struct QtFacility::Impl {
   bool ended = false;
   bool running = false;
   QElapsedTimer clock;
+  // The program's one timer: fires when its next tick is due.
+  QTimer wake;
+  std::optional<std::int64_t> wakeDue;
 
   bool alive(const QObject* o) const { return routes.contains(o); }
   std::optional<Route> routeOf(const QObject* o) const {
@@ -353,9 +353,7 @@ struct QtFacility::Impl {
   void placeWindow(WindowPeer& p, Place how);
   void showOrHide(WindowPeer& p);
   void updateFocusReach(WindowPeer& p);
-  void setTimer(ElementPeer& ep);
-  void timeout(QTimer* qt);
-  void freeTicking();
+  void armWake();
   float frameHeight(const Window& w) const;
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
@@ -390,6 +388,12 @@ class Router final : public QObject {
 
 QtFacility::Impl::Impl() : router(std::make_unique<Router>(*this)) {
   clock.start();
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&wake, &QTimer::timeout, &wake, [this] {
+    wakeDue.reset();
+    if (!ended && program) program->runDueTimers();
+  });
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QObject::connect(app, &QApplication::focusChanged, router.get(),
                      [this](QWidget*, QWidget* now) { focusChanged(now); });
@@ -440,14 +444,7 @@ void QtFacility::Impl::create(Window& w) {
 
   std::vector<Element*> focusable;
   for (Element* e : w.elements()) {
-    if (e->kind() == Kind::Timer) {
-      ElementPeer& ep = addPeer(p, *e);
-      ep.timer = new QTimer();
-      routes.insert(ep.timer, Route{&p, e, false, false, false});
-      QTimer* qt = ep.timer;
-      QObject::connect(qt, &QTimer::timeout, qt, [this, qt] { timeout(qt); });
-      setTimer(ep);
-    } else if (e->focusable() && peerOf(*e)) {
+    if (e->focusable() && peerOf(*e)) {
       focusable.push_back(e);
     }
   }
@@ -487,13 +484,6 @@ void QtFacility::Impl::destroy(Window& w) {
       }
     }
     if (ep->action) routes.remove(ep->action);
-    if (ep->timer) {
-      routes.remove(ep->timer);
-      ep->timer->stop();
-      // Its tick may be on the stack.
-      ep->timer->deleteLater();
-      dying.emplace_back(ep->timer);
-    }
     ep->element->peer = nullptr;
   }
   routes.remove(p->frame);
@@ -984,36 +974,16 @@ void QtFacility::Impl::showOrHide(WindowPeer& p) {
   }
 }
 
-void QtFacility::Impl::setTimer(ElementPeer& ep) {
-  auto& t = static_cast<Timer&>(*ep.element);
-  if (!ended && t.enabled() && t.interval() > 0 && t.window().realized()) {
-    ep.timer->start(t.interval());
-  } else {
-    ep.timer->stop();
+// A fresh start() each time: Qt never fires a timer again while its own
+// timeout is on the stack, but a restarted one has a new id, which fires in
+// the nested loop of a prompt that a tick opened.
+void QtFacility::Impl::armWake() {
+  if (ended || !wakeDue) {
+    wake.stop();
+    return;
   }
-}
-
-void QtFacility::Impl::timeout(QTimer* qt) {
-  const auto r = routeOf(qt);
-  if (!r) return;
-  ElementPeer* ep = peerOf(*r->element);
-  Timer& t = static_cast<Timer&>(*r->element);
-  ++ep->ticking;
-  program->tick(t);
-  // The element may be gone now (its window destroyed by the tick).
-  if (const auto still = routeOf(qt)) --peerOf(*still->element)->ticking;
-}
-
-// Qt never fires a timer again while its own timeout is on the stack, yet
-// a tick that opens a prompt must let its timer go on ticking under it. A
-// restarted QTimer has a new timer id that Qt will fire in the prompt's
-// loop; its count starts when the prompt opens.
-void QtFacility::Impl::freeTicking() {
-  for (auto& p : windows) {
-    for (auto& ep : p->elements) {
-      if (ep->timer && ep->ticking > 0 && ep->timer->isActive()) ep->timer->start();
-    }
-  }
+  const std::int64_t wait = *wakeDue - clock.elapsed();
+  wake.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
 }
 
 float QtFacility::Impl::frameHeight(const Window& w) const {
@@ -1149,8 +1119,8 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
   if (ended) return prompt::kAnswerOk;
   Prompt box(text, style, title);
   prompts.push_back(&box);
-  freeTicking();
   // Timers keep ticking in this nested loop.
+  armWake();
   box.exec();
   prompts.erase(std::find(prompts.begin(), prompts.end(), &box));
   return ended ? prompt::kAnswerOk : box.answer();
@@ -1158,11 +1128,7 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
 
 void QtFacility::Impl::end() {
   ended = true;
-  for (auto& p : windows) {
-    for (auto& ep : p->elements) {
-      if (ep->timer) ep->timer->stop();
-    }
-  }
+  wake.stop();
   for (Prompt* box : prompts) box->finish();
   for (auto& p : windows) p->frame->hide();
   if (running) QCoreApplication::exit(0);
@@ -1176,10 +1142,7 @@ QtFacility::~QtFacility() {
   // Nothing of ours is on the stack any more: what waits for deleteLater
   // goes now, so that no widget outlives the facility.
   for (auto& p : d_->windows) {
-    for (auto& ep : p->elements) {
-      ep->element->peer = nullptr;
-      delete ep->timer;
-    }
+    for (auto& ep : p->elements) ep->element->peer = nullptr;
     p->window->peer = nullptr;
     delete p->frame;
   }
@@ -1267,10 +1230,6 @@ void QtFacility::elementChanged(Element& e, Prop p) {
   if (ElementPeer* ep = peerOf(e)) d_->apply(*ep, p);
 }
 
-void QtFacility::timerChanged(Timer& t) {
-  if (ElementPeer* ep = peerOf(t); ep && ep->timer) d_->setTimer(*ep);
-}
-
 float QtFacility::clientWidth(const Window& w) {
   const WindowPeer* p = peerOf(w);
   return p ? static_cast<float>(p->client->width() * kTwipsPerPixel) : w.width();
@@ -1316,6 +1275,9 @@ SettingList QtFacility::readSetting(const std::string& program, const std::strin
 
 std::int64_t QtFacility::nowMs() { return d_->clock.elapsed(); }
 
-void QtFacility::wakeAt(std::optional<std::int64_t>) {}
+void QtFacility::wakeAt(std::optional<std::int64_t> dueMs) {
+  d_->wakeDue = dueMs;
+  d_->armWake();
+}
 
 }  // namespace shell::qt

@@ -21,7 +21,8 @@ void configureApplication();
 // One widget per element:
 //   Button QPushButton, Label QLabel, CheckBox QCheckBox, TextBox QLineEdit,
 //   PictureBox BoxWidget, Image ImageWidget, Shape ShapeWidget, Line
-//   LineWidget, Timer QTimer, Menu QMenu or QAction.
+//   LineWidget, Menu QMenu or QAction. One precise single-shot QTimer wakes
+//   the program when its next tick is due.
 // Within a container, windowed elements lie above windowless ones, each
 // layer in the model's stacking order. Every event enters the model through
 // the Program's entry points. Needs a QApplication for its whole life.
@@ -50,7 +51,6 @@ class QtFacility final : public Facility {
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element& e, Prop p) override;
-  void timerChanged(Timer& t) override;
   float clientWidth(const Window& w) override;
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
