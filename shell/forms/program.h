@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,6 +14,7 @@
 
 #include "shell/forms/chance.h"
 #include "shell/forms/facility.h"
+#include "shell/forms/timer_queue.h"
 #include "shell/forms/window.h"
 
 namespace shell {
@@ -21,6 +24,14 @@ struct ShellInfo;
 // Thrown by EndProgram to unwind every handler on the stack; the program's
 // dispatch catches it. Game code never catches it.
 struct ProgramEnded {};
+
+// A sleeping timer's tick, run anyway to check that leaving it out could
+// not be seen, changed something or did something that cannot be left
+// out. The state it read lives outside the model (a plain member of a
+// window instead of a State<T>). Not caught by the program's dispatch.
+struct SleepViolation : std::logic_error {
+  using std::logic_error::logic_error;
+};
 
 // MessagePrompt style codes and answers.
 namespace prompt {
@@ -93,21 +104,44 @@ class Program {
   int msgBox(std::string_view text, int style = prompt::kOk, std::string_view title = {});
   bool promptOpen() const { return promptDepth_ > 0; }
 
-  void beep() { facility_.beep(); }
+  void beep() {
+    noteImpure();
+    facility_.beep();
+  }
 
   // ClockRandom.
-  void randomize() { chance_.reseed(facility_.secondsSinceMidnight()); }
-  Chance& chance() { return chance_; }
+  void randomize() {
+    noteImpure();
+    chance_.reseed(facility_.secondsSinceMidnight());
+  }
+  Chance& chance() {
+    noteImpure();
+    return chance_;
+  }
   // The integer part of rnd() * n in single precision, as 16 bits.
-  Index draw(float n) { return chance_.draw(n); }
+  Index draw(float n) {
+    noteImpure();
+    return chance_.draw(n);
+  }
 
-  // A change of the program's state that no element property shows (a
-  // window's State<T>, a client size). Wakes sleeping timers.
-  void noteChange() { ++changes_; }
-  // The running handler did something a skipped tick could not repeat
-  // unseen (a draw, a clock read, a prompt, a beep, a printed line).
+  // A change of the program's state: an effective property write, input,
+  // a window made or gone, a prompt opened or closed, a timer switched, a
+  // State<T> written, a client size. Wakes every sleeping timer.
+  void noteChange() {
+    ++changes_;
+    if (timers_.anyAsleep()) wakeSleepers();
+  }
+  // The running handler did something a left-out tick could not repeat
+  // unseen (a draw, a clock read, a prompt, a beep, a printed line, a
+  // timer switched, a window made or gone).
   void noteImpure() { impure_ = true; }
   std::uint64_t changeCount() const { return changes_; }
+
+  // Every enabled timer's schedule. A tick that changed nothing and did
+  // nothing impure puts its timer to sleep: it leaves the delivery order
+  // until the next change, and then ticks again in its old phase, no later
+  // than one interval after the change.
+  const TimerQueue& timers() const { return timers_; }
 
   // The setting `key` from the user's configuration of the program named
   // `programName` ("gildamere").
@@ -149,9 +183,11 @@ class Program {
   // The player asks to close a window: close-request handler (may cancel),
   // unload handler, then the window is destroyed.
   bool closeRequest(Window& w);
+  // Delivers one tick of `t` now, as runDueTimers does.
   bool tick(Timer& t);
 
  private:
+  friend class Window;
   struct Slot {
     std::type_index type;
     std::unique_ptr<Window> window;
@@ -160,6 +196,14 @@ class Program {
   void adopt(std::type_index t, std::unique_ptr<Window> w);
   void destroy(Window& w);
   void endByItself();
+  // A timer of a drawn window was switched or re-timed.
+  void timerChanged(Timer& t);
+  // Tells the facility when the next awake timer is due.
+  void reschedule();
+  void wakeSleepers();
+  // One tick; `check` runs a sleeping timer's tick to prove it changes
+  // nothing.
+  bool deliver(Timer& t, bool check);
 
   Facility& facility_;
   const ShellInfo* shell_ = nullptr;
@@ -178,6 +222,10 @@ class Program {
   bool ended_ = false;
   std::uint64_t changes_ = 0;
   bool impure_ = false;
+  TimerQueue timers_;
+  // The wake-up time last asked of the facility, while it still stands.
+  std::optional<std::int64_t> wake_;
+  bool wakeAsked_ = false;
 };
 
 }  // namespace shell

@@ -14,14 +14,17 @@ Window::~Window() = default;
 void Window::add(Element* e) { elements_.push_back(e); }
 
 void Window::changed(WindowProp p) {
-  if (realized_) program_.facility().windowChanged(*this, p);
+  if (!realized_) return;
+  program_.noteChange();
+  program_.facility().windowChanged(*this, p);
 }
 
 void Window::elementChanged(Element& e, Prop p) {
   if (!realized_) return;
+  program_.noteChange();
   if (e.kind() == Kind::Timer) {
     if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
-      program_.facility().timerChanged(static_cast<Timer&>(e));
+      program_.timerChanged(static_cast<Timer&>(e));
     }
     return;
   }
@@ -94,7 +97,15 @@ void Window::setVisible(bool v) {
 
 void Window::print(const std::string& line) {
   printed_.push_back(line);
+  program_.noteImpure();
+  program_.noteChange();
   if (realized_) program_.facility().print(*this, line);
+}
+
+void Window::setFocused(Element* e) {
+  if (e == focused_) return;
+  focused_ = e;
+  if (realized_) program_.noteChange();
 }
 
 Element* Window::firstFocus() const {

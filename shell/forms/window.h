@@ -119,7 +119,7 @@ class Window {
   // The element that has the keyboard focus within this window, as the
   // facility last reported it.
   Element* focused() const { return focused_; }
-  void setFocused(Element* e) { focused_ = e; }
+  void setFocused(Element* e);
 
   // The topmost element under a point of the client area that takes
   // pointer events there, or nullptr for the window itself. Windowed

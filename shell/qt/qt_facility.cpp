@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "shell/forms/program.h"
@@ -40,14 +43,6 @@ void configureApplication() {
 }
 
 namespace {
-
-struct TimerPeer final : Peer {
-  QTimer* qt = nullptr;  // a child of the window peer
-  // How many of this timer's ticks are running (nested under prompts).
-  int ticking = 0;
-};
-
-TimerPeer* timerPeer(const Timer& t) { return static_cast<TimerPeer*>(t.peer); }
 
 // A peer deleted or retired while a handler ran is gone for the caller.
 template <class T>
@@ -83,15 +78,18 @@ struct QtFacility::Impl final : PeerHost {
   bool ended = false;
   bool running = false;
   QElapsedTimer clock;
+  std::function<std::int64_t()> testClock;
+  // The program's one timer: fires when its next tick is due.
+  QTimer wake;
+  std::optional<std::int64_t> wakeDue;
 
-  Impl() { clock.start(); }
+  Impl();
   ~Impl() override;
 
   void create(Window& w);
   void destroy(Window& w);
-  void setTimer(Timer& t);
-  void timeout(WindowPeer& p, Timer& t);
-  void freeTicking();
+  std::int64_t now() const { return testClock ? testClock() : clock.elapsed(); }
+  void armWake();
   QMargins knownDecoration(const Window& w) const;
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
@@ -115,6 +113,16 @@ struct QtFacility::Impl final : PeerHost {
   void menuChosen(WindowPeer& from, Menu& item) override;
 };
 
+QtFacility::Impl::Impl() {
+  clock.start();
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&wake, &QTimer::timeout, &wake, [this] {
+    wakeDue.reset();
+    if (!ended && program) program->runDueTimers();
+  });
+}
+
 QtFacility::Impl::~Impl() {
   // Nothing of ours is on the stack any more: what waits for deleteLater
   // goes now, so that no widget outlives the facility.
@@ -133,28 +141,12 @@ void QtFacility::Impl::create(Window& w) {
   w.peer = p;
   windows.push_back(p);
   p->build();
-  for (Element* e : w.elements()) {
-    if (e->kind() != Kind::Timer) continue;
-    auto& t = static_cast<Timer&>(*e);
-    auto owned = std::make_unique<TimerPeer>();
-    TimerPeer& tp = *owned;
-    t.peer = &tp;
-    p->keep(std::move(owned));
-    tp.qt = new QTimer(p);
-    QObject::connect(tp.qt, &QTimer::timeout, p, [this, p, &t] { timeout(*p, t); });
-    setTimer(t);
-  }
   if (w.visible()) p->showOrHide();
 }
 
 void QtFacility::Impl::destroy(Window& w) {
   WindowPeer* p = windowPeer(w);
   if (!p) return;
-  for (Element* e : w.elements()) {
-    if (e->kind() == Kind::Timer) {
-      if (TimerPeer* tp = timerPeer(static_cast<Timer&>(*e))) tp->qt->stop();
-    }
-  }
   p->retire();
   // A handler of this window may be on the stack, inside one of its widgets.
   p->deleteLater();
@@ -186,39 +178,24 @@ QMargins QtFacility::Impl::knownDecoration(const Window& w) const {
   return QMargins(4, kFallbackDecoration - 4, 4, 4);
 }
 
-// --- Timers --------------------------------------------------------------
+// --- Time ----------------------------------------------------------------
 
-void QtFacility::Impl::setTimer(Timer& t) {
-  TimerPeer* tp = timerPeer(t);
-  if (!tp) return;
-  if (!ended && t.enabled() && t.interval() > 0 && t.window().realized()) {
-    tp->qt->start(t.interval());
-  } else {
-    tp->qt->stop();
+// A fresh start() each time: Qt never fires a timer again while its own
+// timeout is on the stack, but a restarted one has a new id, which fires in
+// the nested loop of a prompt that a tick opened. On a test clock the wait
+// is none once the clock has reached the due time, and otherwise the wake
+// waits for the test to move the clock.
+void QtFacility::Impl::armWake() {
+  if (ended || !wakeDue) {
+    wake.stop();
+    return;
   }
-}
-
-void QtFacility::Impl::timeout(WindowPeer& p, Timer& t) {
-  if (p.retired()) return;
-  const QPointer<WindowPeer> guard(&p);
-  TimerPeer* tp = timerPeer(t);
-  ++tp->ticking;
-  program->tick(t);
-  if (guard) --tp->ticking;
-}
-
-// Qt never fires a timer again while its own timeout is on the stack, yet
-// a tick that opens a prompt must let its timer go on ticking under it. A
-// restarted QTimer has a new timer id that Qt will fire in the prompt's
-// loop; its count starts when the prompt opens.
-void QtFacility::Impl::freeTicking() {
-  for (WindowPeer* p : windows) {
-    for (Element* e : p->window().elements()) {
-      if (e->kind() != Kind::Timer) continue;
-      TimerPeer* tp = timerPeer(static_cast<Timer&>(*e));
-      if (tp && tp->ticking > 0 && tp->qt->isActive()) tp->qt->start();
-    }
+  const std::int64_t wait = *wakeDue - now();
+  if (testClock && wait > 0) {
+    wake.stop();
+    return;
   }
+  wake.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
 }
 
 // --- Events --------------------------------------------------------------
@@ -354,8 +331,8 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
   if (ended) return prompt::kAnswerOk;
   Prompt box(text, style, title);
   prompts.push_back(&box);
-  freeTicking();
   // Timers keep ticking in this nested loop.
+  armWake();
   box.exec();
   prompts.erase(std::find(prompts.begin(), prompts.end(), &box));
   return ended ? prompt::kAnswerOk : box.answer();
@@ -363,12 +340,7 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
 
 void QtFacility::Impl::end() {
   ended = true;
-  for (WindowPeer* p : windows) {
-    for (Element* e : p->window().elements()) {
-      if (e->kind() != Kind::Timer) continue;
-      if (TimerPeer* tp = timerPeer(static_cast<Timer&>(*e))) tp->qt->stop();
-    }
-  }
+  wake.stop();
   for (Prompt* box : prompts) box->finish();
   for (WindowPeer* p : windows) p->frame()->hide();
   if (running) QCoreApplication::exit(0);
@@ -458,8 +430,6 @@ void QtFacility::elementChanged(Element& e, Prop p) {
   }
 }
 
-void QtFacility::timerChanged(Timer& t) { d_->setTimer(t); }
-
 float QtFacility::clientWidth(const Window& w) {
   const WindowPeer* p = windowPeer(w);
   return p ? static_cast<float>(p->client()->width() * kTwipsPerPixel) : w.width();
@@ -516,8 +486,22 @@ SettingList QtFacility::readSetting(const std::string& program, const std::strin
   return readUserSetting(program, key);
 }
 
-std::int64_t QtFacility::nowMs() { return d_->clock.elapsed(); }
+std::int64_t QtFacility::nowMs() { return d_->now(); }
 
-void QtFacility::wakeAt(std::optional<std::int64_t>) {}
+void QtFacility::wakeAt(std::optional<std::int64_t> dueMs) {
+  d_->wakeDue = dueMs;
+  d_->armWake();
+}
+
+void QtFacility::setClockForTests(std::function<std::int64_t()> clock) {
+  d_->testClock = std::move(clock);
+  d_->armWake();
+}
+
+void QtFacility::clockMoved() { d_->armWake(); }
+
+bool QtFacility::wakeArmed() const { return d_->wake.isActive(); }
+
+std::optional<std::int64_t> QtFacility::wakeDue() const { return d_->wakeDue; }
 
 }  // namespace shell::qt

@@ -10,51 +10,27 @@ Headless::Headless() = default;
 
 void Headless::advance(std::int64_t ms) {
   const std::int64_t target = now_ + ms;
-  while (!ended_) {
-    Timer* next = nullptr;
-    Schedule best{};
-    for (auto& [t, s] : timers_) {
-      if (s.due > target) continue;
-      if (!next || s.due < best.due || (s.due == best.due && s.order < best.order)) {
-        next = t;
-        best = s;
-      }
+  while (!ended_ && program_) {
+    std::optional<std::int64_t> next = wake_;
+    if (checkSleeping_) {
+      const auto sleeper = program_->timers().nextDue(true);
+      if (sleeper && (!next || *sleeper < *next)) next = sleeper;
     }
-    if (!next) break;
-    if (best.due > now_) now_ = best.due;
-    // The next tick is due one interval after this delivery, so late
-    // ticks never pile up. The handler may switch the timer off or on.
-    timers_[next] = Schedule{now_ + next->interval(), best.order};
-    program_->tick(*next);
+    if (!next || *next > target) break;
+    if (*next > now_) now_ = *next;
+    program_->runDueTimers();
   }
   if (target > now_) now_ = target;
 }
 
-bool Headless::counting(const Timer& t) const { return timers_.count(const_cast<Timer*>(&t)) != 0; }
+bool Headless::counting(const Timer& t) const { return program_ && program_->timers().contains(t); }
 
-void Headless::timerChanged(Timer& t) {
-  if (t.enabled() && t.interval() > 0 && t.window().realized()) {
-    timers_[&t] = Schedule{now_ + t.interval(), ++order_};
-  } else {
-    timers_.erase(&t);
-  }
-}
+bool Headless::sleeping(const Timer& t) const { return program_ && program_->timers().asleep(t); }
 
-void Headless::windowCreated(Window& w) {
-  for (Element* e : w.elements()) {
-    if (e->kind() == Kind::Timer) timerChanged(static_cast<Timer&>(*e));
-  }
-}
+void Headless::windowCreated(Window&) {}
 
 void Headless::windowDestroyed(Window& w) {
   if (&w == typingInto_) typingGone_ = true;
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    if (&it->first->window() == &w) {
-      it = timers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
 }
 
@@ -136,7 +112,6 @@ int Headless::messageBox(const std::string& text, int style, const std::string& 
 
 void Headless::endProgram() {
   ended_ = true;
-  timers_.clear();
   shown_.clear();
 }
 

@@ -38,9 +38,11 @@ class Headless : public Facility {
   // --- Time -----------------------------------------------------------
   // Virtual milliseconds since the facility was made.
   std::int64_t now() const { return now_; }
-  // Lets `ms` of virtual time pass, delivering every due tick in order of
-  // due time (ties in the order the timers were switched on). A tick that
-  // comes late is delivered once; the next is due one interval later.
+  // Lets `ms` of virtual time pass: moves to each wake-up time the program
+  // asks for and lets it deliver the ticks due then, in order of due time
+  // (ties in the order the timers were switched on). A tick that comes
+  // late is delivered once; the next is due one interval later. While
+  // sleeping ticks are checked, time stops at their due times too.
   void advance(std::int64_t ms);
   // Lets `ms` pass with the thread busy, as in a handler that takes that
   // long: no tick is delivered meanwhile. The ticks that fell due come at
@@ -50,8 +52,16 @@ class Headless : public Facility {
   // unless the test moves it.
   void setClock(float seconds) { clock_ = seconds; }
   float clock() const { return clock_; }
-  // Whether a timer is switched on and counting.
+  // Whether a timer is switched on and counting; a sleeping timer counts
+  // too (its ticks are left out only while they would change nothing).
   bool counting(const Timer& t) const;
+  // Whether a timer sleeps: its last tick changed nothing, and nothing has
+  // changed since.
+  bool sleeping(const Timer& t) const;
+  // Runs every tick that a sleeping timer leaves out anyway and checks
+  // that it changes nothing (Program throws SleepViolation otherwise). On
+  // unless a test switches it off.
+  void setCheckSleeping(bool on) { checkSleeping_ = on; }
 
   // --- Prompts --------------------------------------------------------
   // How a scripted step closes the next prompt.
@@ -113,7 +123,6 @@ class Headless : public Facility {
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element&, Prop) override { ++changes_; }
-  void timerChanged(Timer& t) override;
   float clientWidth(const Window& w) override;
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
@@ -125,6 +134,7 @@ class Headless : public Facility {
   SettingList readSetting(const std::string& program, const std::string& key) override;
   std::int64_t nowMs() override { return now_; }
   void wakeAt(std::optional<std::int64_t> dueMs) override { wake_ = dueMs; }
+  bool checksSleepingTicks() const override { return checkSleeping_; }
   int messageBox(const std::string& text, int style, const std::string& title) override;
   void beep() override { ++beeps_; }
   float secondsSinceMidnight() override { return clock_; }
@@ -145,10 +155,6 @@ class Headless : public Facility {
     int code = 0;
     std::function<void()> whileOpen;
   };
-  struct Schedule {
-    std::int64_t due = 0;
-    std::uint64_t order = 0;
-  };
   void activate(Window& w);
   bool canUse(const Window& w) const;
   bool canUse(const Element& e) const;
@@ -157,8 +163,7 @@ class Headless : public Facility {
   Program* program_ = nullptr;
   std::int64_t now_ = 0;
   float clock_ = 0.0f;
-  std::map<Timer*, Schedule> timers_;
-  std::uint64_t order_ = 0;
+  bool checkSleeping_ = true;
   std::deque<Step> script_;
   std::vector<PromptRecord> prompts_;
   std::vector<Window*> shown_;  // front last

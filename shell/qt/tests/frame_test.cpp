@@ -20,7 +20,9 @@ class Maximised : public Window {
   static inline Border border = Border::FixedSingle;
   static inline bool withMenu = false;
   explicit Maximised(Program& p)
-      : Window(p, "Maximised"), mnufle(*this, "mnufle", "&File"), mnuexit(mnufle, "mnuexit", "E&xit") {
+      : Window(p, "Maximised"),
+        mnufle(*this, "mnufle", "&File"),
+        mnuexit(mnufle, "mnuexit", "E&xit") {
     move(1155, 1815, 6690, 4140);
     setBorder(border);
     setMaxButton(false);
