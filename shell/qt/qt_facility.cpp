@@ -82,17 +82,33 @@ std::int16_t shiftState(Qt::KeyboardModifiers m) {
                                    (m & Qt::AltModifier ? 4 : 0));
 }
 
-Pointer toPointer(const QMouseEvent& me, QPointF local) {
-  const Qt::MouseButtons b =
-      me.type() == QEvent::MouseMove ? me.buttons() : Qt::MouseButtons(me.button());
-  Pointer p;
-  p.button =
-      static_cast<std::int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                (b & Qt::MiddleButton ? 4 : 0));
-  p.shift = shiftState(me.modifiers());
-  p.x = static_cast<float>(local.x() * kTwipsPerPixel);
-  p.y = static_cast<float>(local.y() * kTwipsPerPixel);
-  return p;
+std::int16_t buttonBits(Qt::MouseButtons b) {
+  return static_cast<std::int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+                                   (b & Qt::MiddleButton ? 4 : 0));
+}
+
+// A mouse event as the program's router takes it, at `client` pixels of
+// the window's client area.
+PointerEvent toPointerEvent(const QMouseEvent& me, QPointF client) {
+  PointerEvent ev;
+  switch (me.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      ev.action = PointerEvent::Action::Press;
+      break;
+    case QEvent::MouseButtonRelease:
+      ev.action = PointerEvent::Action::Release;
+      break;
+    default:
+      ev.action = PointerEvent::Action::Move;
+      break;
+  }
+  ev.button = ev.action == PointerEvent::Action::Move ? 0 : buttonBits(me.button());
+  ev.buttons = buttonBits(me.buttons());
+  ev.shift = shiftState(me.modifiers());
+  ev.x = static_cast<float>(client.x() * kTwipsPerPixel);
+  ev.y = static_cast<float>(client.y() * kTwipsPerPixel);
+  return ev;
 }
 
 // A character in the Western Windows code page, as key handlers expect.
@@ -319,7 +335,6 @@ struct QtFacility::Impl {
   // Widgets and timers handed to deleteLater(); deleted at once, if still
   // there, when the facility goes.
   std::vector<QPointer<QObject>> dying;
-  QPointer<QObject> pressed;
   // The key whose press clicked a button: its release is spent too.
   int spentKey = 0;
   bool ended = false;
@@ -526,8 +541,13 @@ void QtFacility::Impl::buildLayer(WindowPeer& p, QWidget* parent, const std::vec
 }
 
 void QtFacility::Impl::addRoute(QWidget* w, const Route& r) {
+  // The client area takes the pointer for every element and the program
+  // routes it; a text box keeps its own caret handling after the program
+  // has seen the event.
+  const bool textBox = r.element && r.element->kind() == Kind::TextBox;
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, !textBox);
   w->setAttribute(Qt::WA_NoMousePropagation);
-  if (!w->testAttribute(Qt::WA_TransparentForMouseEvents)) w->setMouseTracking(true);
+  if (textBox) w->setMouseTracking(true);
   w->installEventFilter(router.get());
   routes.insert(w, r);
 }
@@ -579,14 +599,9 @@ void QtFacility::Impl::makeWidget(WindowPeer& p, QWidget* parent, Element& e) {
       w = new CaptionLabel(parent);
       break;
     }
-    case Kind::Image: {
-      auto* i = new ImageWidget(parent);
-      // An image that handles no pointer events lets them through to
-      // what lies beneath.
-      i->setAttribute(Qt::WA_TransparentForMouseEvents, !e.handlesPointer());
-      w = i;
+    case Kind::Image:
+      w = new ImageWidget(parent);
       break;
-    }
     case Kind::PictureBox: {
       auto* b = new BoxWidget(parent);
       b->surface()->setObjectName(toText(e.displayName() + ".surface"));
@@ -946,17 +961,6 @@ void QtFacility::Impl::showOrHide(WindowPeer& p) {
   }
   const bool first = !p.shownOnce;
   p.shownOnce = true;
-  if (first) {
-    // A load handler may have given an image its handlers after the
-    // widgets were made.
-    for (auto& ep : p.elements) {
-      if (ep->element->kind() != Kind::Image) continue;
-      const bool through = !ep->element->handlesPointer();
-      if (ep->widget->testAttribute(Qt::WA_TransparentForMouseEvents) == through) continue;
-      ep->widget->setAttribute(Qt::WA_TransparentForMouseEvents, through);
-      ep->widget->setMouseTracking(!through);
-    }
-  }
   if (first && w.startState() == WindowState::Maximized) {
     p.frame->showMaximized();
   } else {
@@ -1003,57 +1007,20 @@ float QtFacility::Impl::frameHeight(const Window& w) const {
 
 // --- Events --------------------------------------------------------------
 
+// Every mouse event goes to the program's router as it is, in client
+// coordinates. Real events reach the client area (the element widgets are
+// transparent for the mouse), events sent to a widget directly are mapped.
 bool QtFacility::Impl::mouse(QObject* o, QMouseEvent* me) {
   const auto r = routeOf(o);
   if (!r || r->frame) return false;
   if (ended) return true;
-  Element* e = r->element;
-  if (e && !e->enabledInWindow()) return true;
-  QPointF local = me->position();
-  if (r->boxBorder) {
-    const int inset = static_cast<BoxWidget*>(o)->inset();
-    local -= QPointF(inset, inset);
-  }
-  const Pointer pt = toPointer(*me, local);
-  // After each call into the program the window may be gone: only `o` and
-  // alive(o) may be used then.
-  Window& w = *r->window->window;
-  switch (me->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (me->button() == Qt::LeftButton) pressed = o;
-      if (e) {
-        program->mouseDown(*e, pt);
-      } else {
-        program->mouseDown(w, pt);
-      }
-      break;
-    case QEvent::MouseMove:
-      if (e) {
-        program->mouseMove(*e, pt);
-      } else {
-        program->mouseMove(w, pt);
-      }
-      break;
-    case QEvent::MouseButtonRelease: {
-      // Windowless elements and picture boxes click on a left press and
-      // release over them; Qt's own widgets click by themselves.
-      const bool click = e && !r->native && me->button() == Qt::LeftButton && pressed == o &&
-                         static_cast<QWidget*>(o)->rect().contains(me->position().toPoint());
-      if (me->button() == Qt::LeftButton) pressed = nullptr;
-      if (e) {
-        program->mouseUp(*e, pt);
-      } else {
-        program->mouseUp(w, pt);
-      }
-      if (click && alive(o)) program->click(*e);
-      break;
-    }
-    default:
-      break;
-  }
-  if (!alive(o)) return true;
-  return !r->native;
+  // A text box acts on it too (its caret).
+  const bool keep = r->element && r->element->kind() == Kind::TextBox;
+  QWidget* client = r->window->client;
+  auto* from = static_cast<QWidget*>(o);
+  const QPointF at = from == client ? me->position() : from->mapTo(client, me->position());
+  program->pointer(*r->window->window, toPointerEvent(*me, at));
+  return !keep;
 }
 
 bool QtFacility::Impl::key(QObject* o, QKeyEvent* ke) {
@@ -1223,6 +1190,18 @@ void QtFacility::windowChanged(Window& w, WindowProp p) {
     case WindowProp::Menus:
       d_->syncMenus(*peer);
       break;
+  }
+}
+
+void QtFacility::pressedChanged(Element& e, bool down) {
+  const ElementPeer* ep = peerOf(e);
+  if (auto* b = ep ? qobject_cast<QAbstractButton*>(ep->widget) : nullptr) b->setDown(down);
+}
+
+void QtFacility::focusMoved(Element& e) {
+  const ElementPeer* ep = peerOf(e);
+  if (ep && ep->widget && ep->widget->focusPolicy() != Qt::NoFocus) {
+    ep->widget->setFocus(Qt::MouseFocusReason);
   }
 }
 
