@@ -74,6 +74,9 @@ class Facility {
 
   // An element that the pointer holds pressed shows pressed, or no longer.
   virtual void pressedChanged(Element& /*e*/, bool /*down*/) {}
+  // A press put the keyboard focus on `e` (its window's focused element
+  // already says so).
+  virtual void focusMoved(Element& /*e*/) {}
 
   // Seconds since local midnight.
   virtual float secondsSinceMidnight() = 0;

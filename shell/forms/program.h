@@ -149,8 +149,14 @@ class Program {
 
   // --- The one way in for every event. Facilities call these. ---------
   // A raw pointer event in `w`'s client coordinates: the program's router
-  // decides which element or window it reaches (hit test, capture by the
-  // pressing element, click on release over it).
+  // decides which element or window it reaches. A press goes to the
+  // topmost element under the pointer that takes pointer events (or the
+  // window) and focuses it when it can hold the focus; that element takes
+  // every move and release, in its own coordinates, until all buttons are
+  // up; a left release over it clicks it (a check box flips first).
+  // Buttons without one held go to whatever lies under the pointer.
+  // Disabled elements take nothing. Refused while a prompt is open.
+  // Returns whether a handler ran.
   bool pointer(Window& w, const PointerEvent& e);
   // Delivers every timer tick that is due by the facility's clock.
   void runDueTimers();
@@ -204,6 +210,9 @@ class Program {
   // One tick; `check` runs a sleeping timer's tick to prove it changes
   // nothing.
   bool deliver(Timer& t, bool check);
+  // The capture of the pointer by the element (or window) that took a
+  // press ends; it shows up again.
+  void endPress();
 
   Facility& facility_;
   const ShellInfo* shell_ = nullptr;
@@ -226,6 +235,13 @@ class Program {
   // The wake-up time last asked of the facility, while it still stands.
   std::optional<std::int64_t> wake_;
   bool wakeAsked_ = false;
+  // Who took the press that the held buttons began.
+  struct Press {
+    Window* window = nullptr;        // nullptr: no button held
+    Element* element = nullptr;      // nullptr: the window itself
+    float originX = 0, originY = 0;  // the element's place in the client area
+    bool shownDown = false;
+  } press_;
 };
 
 }  // namespace shell

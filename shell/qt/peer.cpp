@@ -45,8 +45,10 @@ void ElementPeer::place() {
 }
 
 void ElementPeer::listen(QWidget* w) {
-  w->setAttribute(Qt::WA_NoMousePropagation);
-  if (!w->testAttribute(Qt::WA_TransparentForMouseEvents)) w->setMouseTracking(true);
+  const bool keep = keepsPointer();
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, !keep);
+  w->setAttribute(Qt::WA_NoMousePropagation, keep);
+  w->setMouseTracking(keep);
   w->installEventFilter(this);
 }
 
@@ -56,10 +58,10 @@ bool ElementPeer::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-      auto& me = static_cast<QMouseEvent&>(*e);
-      return host_.elementPointer(*this, o, me, toElement(o, me.position()));
-    }
+    case QEvent::MouseMove:
+      // Only a widget that keeps the pointer gets here; events sent to a
+      // widget directly (tests, accessibility) are passed on too.
+      return host_.elementPointer(*this, static_cast<QWidget*>(o), static_cast<QMouseEvent&>(*e));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       // Only the widget that has the key first handles it; its container

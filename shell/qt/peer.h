@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -24,11 +23,10 @@ class WindowPeer;
 // peer knows its element and passes it along.
 class PeerHost {
  public:
-  // A pointer event on an element's widget (`widget` is the one that got
-  // it), at `local` in the element's own pixels. Returns whether the
-  // widget's own handling is to be skipped.
-  virtual bool elementPointer(ElementPeer& from, QObject* widget, QMouseEvent& e,
-                              QPointF local) = 0;
+  // A pointer event that reached an element's own widget (one that keeps
+  // the pointer); it goes to the program's router like any other. Returns
+  // whether the widget's own handling is to be skipped.
+  virtual bool elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& e) = 0;
   // A key on the element that has the focus; returns whether it is spent.
   virtual bool elementKey(ElementPeer& from, QKeyEvent& e) = 0;
   virtual void elementFocused(Element& e) = 0;
@@ -65,10 +63,12 @@ class ElementPeer : public QObject, public Peer {
 
   // Where the element's children go; only picture boxes have children.
   virtual QWidget* childParent() const { return nullptr; }
-  // Qt's own widget acts on pointer events too, and clicks by itself.
-  virtual bool native() const { return false; }
-  // The window shows for the first time.
-  virtual void windowShown() {}
+  // The pointer passes through every element's widget to the client area,
+  // where the program's router takes it; a widget that keeps the pointer
+  // (a text box, for its caret) sees it too, after the router.
+  virtual bool keepsPointer() const { return false; }
+  // The router holds the element pressed, or no longer.
+  virtual void showPressed(bool down) { (void)down; }
 
   // The element's window is gone; the peer waits to be deleted, since one
   // of its handlers may be on the stack. It passes nothing on any more.
@@ -82,14 +82,9 @@ class ElementPeer : public QObject, public Peer {
   virtual void place();
   // Whether the widget gives its own accessible name (Qt's widgets and
   // labels show their text), else it takes the element's name.
-  virtual bool namesItself() const { return native(); }
-  // A point of `from`, one of the widgets this peer listens to, in the
-  // element's own pixels.
-  virtual QPointF toElement(const QObject* from, QPointF p) const {
-    (void)from;
-    return p;
-  }
-  // Passes the pointer and key events of `w` to the host.
+  virtual bool namesItself() const { return false; }
+  // Lets the pointer through `w` (or passes it on, where the peer keeps
+  // it) and passes its key and focus events to the host.
   void listen(QWidget* w);
   PeerHost& host() const { return host_; }
 

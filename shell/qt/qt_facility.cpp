@@ -50,17 +50,33 @@ bool gone(const QPointer<T>& p) {
   return !p || p->retired();
 }
 
-Pointer toPointer(const QMouseEvent& me, QPointF local) {
-  const Qt::MouseButtons b =
-      me.type() == QEvent::MouseMove ? me.buttons() : Qt::MouseButtons(me.button());
-  Pointer p;
-  p.button =
-      static_cast<std::int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                (b & Qt::MiddleButton ? 4 : 0));
-  p.shift = shiftState(me.modifiers());
-  p.x = static_cast<float>(local.x() * kTwipsPerPixel);
-  p.y = static_cast<float>(local.y() * kTwipsPerPixel);
-  return p;
+std::int16_t buttonBits(Qt::MouseButtons b) {
+  return static_cast<std::int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+                                   (b & Qt::MiddleButton ? 4 : 0));
+}
+
+// A mouse event as the program's router takes it, at `client` pixels of
+// the window's client area.
+PointerEvent toPointerEvent(const QMouseEvent& me, QPointF client) {
+  PointerEvent ev;
+  switch (me.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      ev.action = PointerEvent::Action::Press;
+      break;
+    case QEvent::MouseButtonRelease:
+      ev.action = PointerEvent::Action::Release;
+      break;
+    default:
+      ev.action = PointerEvent::Action::Move;
+      break;
+  }
+  ev.button = ev.action == PointerEvent::Action::Move ? 0 : buttonBits(me.button());
+  ev.buttons = buttonBits(me.buttons());
+  ev.shift = shiftState(me.modifiers());
+  ev.x = static_cast<float>(client.x() * kTwipsPerPixel);
+  ev.y = static_cast<float>(client.y() * kTwipsPerPixel);
+  return ev;
 }
 
 }  // namespace
@@ -72,7 +88,6 @@ struct QtFacility::Impl final : PeerHost {
   // Window peers handed to deleteLater(); deleted at once, if still there,
   // when the facility goes.
   std::vector<QPointer<WindowPeer>> dying;
-  QPointer<QObject> pressed;
   // The key whose press went to the buttons: its release is spent too.
   int spentKey = 0;
   bool ended = false;
@@ -94,11 +109,10 @@ struct QtFacility::Impl final : PeerHost {
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
 
-  bool pointer(Element* e, Window& w, QMouseEvent& me, QObject* o, QPointF local, bool native);
   bool key(WindowPeer& p, Element* focused, QKeyEvent& ke);
 
   // PeerHost
-  bool elementPointer(ElementPeer& from, QObject* widget, QMouseEvent& e, QPointF local) override;
+  bool elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& e) override;
   bool elementKey(ElementPeer& from, QKeyEvent& e) override;
   void elementFocused(Element& e) override { e.window().setFocused(&e); }
   void clicked(Element& e) override { program->click(e); }
@@ -200,61 +214,24 @@ void QtFacility::Impl::armWake() {
 
 // --- Events --------------------------------------------------------------
 
-bool QtFacility::Impl::pointer(Element* e, Window& w, QMouseEvent& me, QObject* o, QPointF local,
-                               bool native) {
-  const Pointer pt = toPointer(me, local);
-  switch (me.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (me.button() == Qt::LeftButton) pressed = o;
-      if (e) {
-        program->mouseDown(*e, pt);
-      } else {
-        program->mouseDown(w, pt);
-      }
-      break;
-    case QEvent::MouseMove:
-      if (e) {
-        program->mouseMove(*e, pt);
-      } else {
-        program->mouseMove(w, pt);
-      }
-      break;
-    case QEvent::MouseButtonRelease: {
-      // Windowless elements and picture boxes click on a left press and
-      // release over them; Qt's own widgets click by themselves.
-      const bool click = e && !native && me.button() == Qt::LeftButton && pressed == o &&
-                         static_cast<QWidget*>(o)->rect().contains(me.position().toPoint());
-      if (me.button() == Qt::LeftButton) pressed = nullptr;
-      const QPointer<WindowPeer> guard(windowPeer(w));
-      if (e) {
-        program->mouseUp(*e, pt);
-      } else {
-        program->mouseUp(w, pt);
-      }
-      if (click && !gone(guard)) program->click(*e);
-      break;
-    }
-    default:
-      break;
-  }
-  return true;
-}
+// Every mouse event goes to the program's router as it is, in the client
+// coordinates of its window: the router decides which element it reaches.
 
-bool QtFacility::Impl::elementPointer(ElementPeer& from, QObject* widget, QMouseEvent& me,
-                                      QPointF local) {
+bool QtFacility::Impl::elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& me) {
   if (ended) return true;
-  Element& e = from.element();
-  if (!e.enabledInWindow()) return true;
+  WindowPeer* p = windowPeer(from.element().window());
+  if (!p) return true;
   const QPointer<ElementPeer> guard(&from);
-  const bool native = from.native();
-  pointer(&e, e.window(), me, widget, local, native);
-  return gone(guard) || !native;
+  const QPointF at = widget->mapTo(p->client(), me.position());
+  program->pointer(p->window(), toPointerEvent(me, at));
+  // A text box acts on it too (its caret), unless it went meanwhile.
+  return gone(guard) || !from.keepsPointer();
 }
 
 bool QtFacility::Impl::windowPointer(WindowPeer& from, QMouseEvent& me) {
   if (ended) return true;
-  return pointer(nullptr, from.window(), me, from.client(), me.position(), false);
+  program->pointer(from.window(), toPointerEvent(me, me.position()));
+  return true;
 }
 
 bool QtFacility::Impl::elementKey(ElementPeer& from, QKeyEvent& ke) {
@@ -418,6 +395,17 @@ void QtFacility::windowChanged(Window& w, WindowProp p) {
     case WindowProp::Menus:
       syncMenus(*peer);
       break;
+  }
+}
+
+void QtFacility::pressedChanged(Element& e, bool down) {
+  if (ElementPeer* ep = elementPeer(e)) ep->showPressed(down);
+}
+
+void QtFacility::focusMoved(Element& e) {
+  const ElementPeer* ep = elementPeer(e);
+  if (ep && ep->widget() && ep->widget()->focusPolicy() != Qt::NoFocus) {
+    ep->widget()->setFocus(Qt::MouseFocusReason);
   }
 }
 

@@ -61,6 +61,8 @@ class QtFacility final : public Facility {
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element& e, Prop p) override;
+  void pressedChanged(Element& e, bool down) override;
+  void focusMoved(Element& e) override;
   float clientWidth(const Window& w) override;
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;

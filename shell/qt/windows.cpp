@@ -179,9 +179,6 @@ void WindowPeer::showOrHide() {
   }
   const bool first = !shownOnce_;
   shownOnce_ = true;
-  if (first) {
-    for (ElementPeer* p : drawn_) p->windowShown();
-  }
   if (first && w.startState() == WindowState::Maximized) {
     frame_->showMaximized();
   } else {

@@ -99,7 +99,12 @@ class Headless : public Facility {
   // do it (a hidden, disabled or covered element, a hidden window, a prompt
   // open, the program ended). A click or a button press in a window brings
   // it to the front and makes it active, as it does on a screen. -------
+  // A left press and release at the element's middle, through the
+  // program's pointer router: down, up, then the click.
   bool click(Element& e);
+  // Pointer events at a point of the client area, in twips; the router
+  // decides who takes them. A move carries the buttons held (those pressed
+  // and not yet released, and `button`).
   bool pressAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
   bool releaseAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
   bool moveTo(Window& w, float x, float y, std::int16_t button = 0, std::int16_t shift = 0);
@@ -158,12 +163,14 @@ class Headless : public Facility {
   void activate(Window& w);
   bool canUse(const Window& w) const;
   bool canUse(const Element& e) const;
-  bool pointer(Window& w, int kind, float x, float y, std::int16_t button, std::int16_t shift);
+  bool pointer(Window& w, PointerEvent::Action action, float x, float y, std::int16_t button,
+               std::int16_t shift);
 
   Program* program_ = nullptr;
   std::int64_t now_ = 0;
   float clock_ = 0.0f;
   bool checkSleeping_ = true;
+  std::int16_t held_ = 0;  // pointer buttons down
   std::deque<Step> script_;
   std::vector<PromptRecord> prompts_;
   std::vector<Window*> shown_;  // front last

@@ -1,5 +1,6 @@
-// A push button: Qt's own, which clicks from the keyboard by itself. Enter
-// is the facility's (the focused button, else the default one).
+// A push button: Qt's own. The program's router clicks it and holds it
+// pressed; Space clicks it by itself through Qt. Enter is the facility's
+// (the focused button, else the default one).
 #include <QPushButton>
 
 #include "shell/qt/peer.h"
@@ -12,9 +13,10 @@ namespace {
 class ButtonPeer final : public ElementPeer {
  public:
   using ElementPeer::ElementPeer;
-  bool native() const override { return true; }
+  void showPressed(bool down) override { static_cast<QPushButton*>(widget())->setDown(down); }
 
  protected:
+  bool namesItself() const override { return true; }
   QWidget* make(QWidget* parent) override {
     auto* b = new QPushButton(parent);
     b->setAutoDefault(false);

@@ -1,5 +1,6 @@
-// A check box: Qt's own. A click flips the model's value and runs its
-// click; the box then shows the model's value, whatever the handler did.
+// A check box: Qt's own. The program's router flips it on a click; Space
+// flips it through Qt, and the box then shows the model's value, whatever
+// the handler did.
 #include <QCheckBox>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -14,9 +15,10 @@ namespace {
 class CheckBoxPeer final : public ElementPeer {
  public:
   using ElementPeer::ElementPeer;
-  bool native() const override { return true; }
+  void showPressed(bool down) override { static_cast<QCheckBox*>(widget())->setDown(down); }
 
  protected:
+  bool namesItself() const override { return true; }
   QWidget* make(QWidget* parent) override {
     auto* c = new QCheckBox(parent);
     QObject::connect(c, &QAbstractButton::clicked, this, [this] {

@@ -38,18 +38,9 @@ class ImageWidget final : public QWidget {
 class ImagePeer final : public ElementPeer {
  public:
   using ElementPeer::ElementPeer;
-  // A load handler may have given the image its handlers after the widget
-  // was made.
-  void windowShown() override { passPointer(); }
 
  protected:
-  QWidget* make(QWidget* parent) override {
-    auto* w = new ImageWidget(parent);
-    // An image that handles no pointer events lets them through to what
-    // lies beneath.
-    w->setAttribute(Qt::WA_TransparentForMouseEvents, !element().handlesPointer());
-    return w;
-  }
+  QWidget* make(QWidget* parent) override { return new ImageWidget(parent); }
   void applyOwn(Prop p) override {
     auto& i = static_cast<Image&>(element());
     auto* q = static_cast<ImageWidget*>(widget());
@@ -67,15 +58,6 @@ class ImagePeer final : public ElementPeer {
         return;
     }
     q->update();
-  }
-
- private:
-  void passPointer() {
-    QWidget* w = widget();
-    const bool through = !element().handlesPointer();
-    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) == through) return;
-    w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
-    w->setMouseTracking(!through);
   }
 };
 

@@ -1,4 +1,4 @@
-// A line: a drawing only, through which the pointer passes. Its widget
+// A line: a drawing only; the router lets the pointer through it. Its widget
 // covers the line's bounding box, one pixel larger.
 #include <QPainter>
 #include <QWidget>
@@ -13,9 +13,7 @@ namespace {
 
 class LineWidget final : public QWidget {
  public:
-  explicit LineWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  using QWidget::QWidget;
   QPoint a, b;
   QColor color;
 

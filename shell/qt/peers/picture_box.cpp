@@ -80,12 +80,6 @@ class PictureBoxPeer final : public ElementPeer {
     ElementPeer::place();
     box()->placeSurface();
   }
-  // The element's place is its surface's; the border lies outside it.
-  QPointF toElement(const QObject* from, QPointF p) const override {
-    if (from != box()) return p;
-    const int inset = box()->inset();
-    return p - QPointF(inset, inset);
-  }
   void applyOwn(Prop p) override {
     auto& b = static_cast<PictureBox&>(element());
     switch (p) {

@@ -1,4 +1,4 @@
-// A shape: a drawing only, through which the pointer passes.
+// A shape: a drawing only; the router lets the pointer through it.
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -12,9 +12,7 @@ namespace {
 
 class ShapeWidget final : public QWidget {
  public:
-  explicit ShapeWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  using QWidget::QWidget;
   void setLook(Shape::Form form, const QColor& fill, bool solid, const QColor& border) {
     if (form == form_ && fill == fill_ && solid == solid_ && border == border_) return;
     form_ = form;

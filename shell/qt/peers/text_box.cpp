@@ -29,9 +29,11 @@ class MaskStyle final : public QProxyStyle {
 class TextBoxPeer final : public ElementPeer {
  public:
   using ElementPeer::ElementPeer;
-  bool native() const override { return true; }
+  // Its caret follows the pointer.
+  bool keepsPointer() const override { return true; }
 
  protected:
+  bool namesItself() const override { return true; }
   QWidget* make(QWidget* parent) override {
     auto* t = new QLineEdit(parent);
     QObject::connect(t, &QLineEdit::textEdited, this, [this](const QString& s) {

@@ -48,7 +48,8 @@ int registeredTimers(QtProgram& p) {
   for (Window* w : p.program.windows()) {
     QWidget* f = p.ui.frame(*w);
     n += static_cast<int>(d->registeredTimers(f).size());
-    for (QObject* o : f->findChildren<QObject*>()) n += static_cast<int>(d->registeredTimers(o).size());
+    for (QObject* o : f->findChildren<QObject*>())
+      n += static_cast<int>(d->registeredTimers(o).size());
   }
   return n;
 }
