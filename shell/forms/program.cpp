@@ -377,6 +377,9 @@ bool Program::menu(Menu& item) {
 }
 
 bool Program::closeRequest(Window& w) {
+  // No control box, no way to close it from outside (a window manager's
+  // close, Alt+F4); its own button puts it away.
+  if (!w.controlBox()) return false;
   return dispatch(Event::Input, [&] {
     if (!w.realized()) return;
     bool cancel = false;

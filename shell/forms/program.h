@@ -187,7 +187,8 @@ class Program {
   bool textEdited(TextBox& t, std::string text);
   bool menu(Menu& item);
   // The player asks to close a window: close-request handler (may cancel),
-  // unload handler, then the window is destroyed.
+  // unload handler, then the window is destroyed. A window without a
+  // control box refuses: nothing runs and it stays as it was.
   bool closeRequest(Window& w);
   // Delivers one tick of `t` now, as runDueTimers does.
   bool tick(Timer& t);
