@@ -281,11 +281,9 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
 }
 
 void QtFacility::Impl::closeAsked(WindowPeer& from) {
-  // A window without a control box has no close to offer, whatever the
-  // window manager sends (Alt+F4, its own menu, wmctrl -c): it stays as it
-  // is, and its own button puts it away.
-  if (ended || !from.window().controlBox()) return;
-  program->closeRequest(from.window());
+  // Whatever the window manager sends (Alt+F4, its own menu, wmctrl -c):
+  // the program refuses it for a window without a control box.
+  if (!ended) program->closeRequest(from.window());
 }
 
 void QtFacility::Impl::clientResized(WindowPeer& from) {

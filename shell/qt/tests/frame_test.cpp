@@ -113,9 +113,10 @@ TEST(QtFrame, PointerPictureIsSharpWithItsHotSpotAndMirrorsExactly) {
     const char* name;
     Picture picture;
     QColor left, right;
+    QPoint hotSpot;
   } cases[] = {
-      {"as drawn", halves, red, blue},
-      {"mirrored", halves.mirrored(), blue, red},
+      {"as drawn", halves, red, blue, {3, 5}},
+      {"mirrored", halves.mirrored(), blue, red, {28, 5}},
   };
   for (const auto& c : cases) {
     w.setMousePointer(c.picture);
@@ -126,7 +127,7 @@ TEST(QtFrame, PointerPictureIsSharpWithItsHotSpotAndMirrorsExactly) {
     EXPECT_EQ(pm.devicePixelRatio(), dpr) << c.name;
     EXPECT_EQ(pm.size(), QSize(qRound(32 * dpr), qRound(32 * dpr))) << c.name;
     EXPECT_EQ(pm.deviceIndependentSize(), QSizeF(32, 32)) << c.name;
-    EXPECT_EQ(cursor.hotSpot(), QPoint(c.picture.hotSpotX(), c.picture.hotSpotY())) << c.name;
+    EXPECT_EQ(cursor.hotSpot(), c.hotSpot) << c.name;
     const QImage img = pm.toImage();
     EXPECT_EQ(img.pixelColor(2, img.height() / 2), c.left) << c.name;
     EXPECT_EQ(img.pixelColor(img.width() - 3, img.height() / 2), c.right) << c.name;
