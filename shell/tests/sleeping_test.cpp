@@ -92,47 +92,47 @@ TEST_P(WokenBy, TheSleepingPollTicksWithinOneIntervalOfTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, WokenBy,
-    ::testing::Combine(
-        ::testing::Values(
-            Waker{"AClick",
-                  [](Poll& p) {
-                    p.w.Command1.onClick = [&p] { p.w.Label1.setCaption("yes"); };
-                    EXPECT_TRUE(p.ui.click(p.w.Command1));
-                    return p.ui.now();
-                  }},
-            Waker{"AWriteFromAnotherTimer",
-                  [](Poll& p) {
-                    p.w.Timer2.setInterval(7);
-                    p.w.Timer2.onTick = [&p] {
-                      p.w.Label1.setCaption("yes");
-                      p.w.Timer2.setEnabled(false);
-                    };
-                    p.w.Timer2.setEnabled(true);
-                    return p.ui.now() + 7;
-                  }},
-            Waker{"AStateWrite",
-                  [](Poll& p) {
-                    p.flag = true;
-                    return p.ui.now();
-                  }},
-            Waker{"AnAnsweredPrompt",
-                  [](Poll& p) {
-                    // The poll sees "yes" under the prompt but waits for it
-                    // to close, asleep meanwhile.
-                    std::int64_t answered = 0;
-                    p.ui.answer(prompt::kAnswerOk, [&p, &answered] {
-                      p.ui.advance(53);
-                      EXPECT_TRUE(p.ui.sleeping(p.w.Timer1));
-                      answered = p.ui.now();
-                    });
-                    p.w.Command1.onClick = [&p] {
-                      p.w.Label1.setCaption("yes");
-                      p.d.program().msgBox("Wait");
-                    };
-                    EXPECT_TRUE(p.ui.click(p.w.Command1));
-                    return answered;
-                  }}),
-        ::testing::Bool()),
+    ::testing::Combine(::testing::Values(Waker{"AClick",
+                                               [](Poll& p) {
+                                                 p.w.Command1.onClick = [&p] {
+                                                   p.w.Label1.setCaption("yes");
+                                                 };
+                                                 EXPECT_TRUE(p.ui.click(p.w.Command1));
+                                                 return p.ui.now();
+                                               }},
+                                         Waker{"AWriteFromAnotherTimer",
+                                               [](Poll& p) {
+                                                 p.w.Timer2.setInterval(7);
+                                                 p.w.Timer2.onTick = [&p] {
+                                                   p.w.Label1.setCaption("yes");
+                                                   p.w.Timer2.setEnabled(false);
+                                                 };
+                                                 p.w.Timer2.setEnabled(true);
+                                                 return p.ui.now() + 7;
+                                               }},
+                                         Waker{"AStateWrite",
+                                               [](Poll& p) {
+                                                 p.flag = true;
+                                                 return p.ui.now();
+                                               }},
+                                         Waker{"AnAnsweredPrompt",
+                                               [](Poll& p) {
+                                                 // The poll sees "yes" under the prompt but waits
+                                                 // for it to close, asleep meanwhile.
+                                                 std::int64_t answered = 0;
+                                                 p.ui.answer(prompt::kAnswerOk, [&p, &answered] {
+                                                   p.ui.advance(53);
+                                                   EXPECT_TRUE(p.ui.sleeping(p.w.Timer1));
+                                                   answered = p.ui.now();
+                                                 });
+                                                 p.w.Command1.onClick = [&p] {
+                                                   p.w.Label1.setCaption("yes");
+                                                   p.d.program().msgBox("Wait");
+                                                 };
+                                                 EXPECT_TRUE(p.ui.click(p.w.Command1));
+                                                 return answered;
+                                               }}),
+                       ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<Waker, bool>>& i) {
       return std::string(std::get<0>(i.param).name) +
              (std::get<1>(i.param) ? "Checked" : "Unchecked");
@@ -167,21 +167,21 @@ TEST_P(NeverSleeps, ATickThat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Acts, NeverSleeps,
-    ::testing::Values(
-        Impure{"Draws", [](HeadlessDriver& d, CaseWindow&) { d.program().draw(6); }},
-        Impure{"ReadsTheClock", [](HeadlessDriver& d, CaseWindow&) { d.program().randomize(); }},
-        Impure{"Beeps", [](HeadlessDriver& d, CaseWindow&) { d.program().beep(); }},
-        Impure{"OpensAPrompt",
-               [](HeadlessDriver& d, CaseWindow&) {
-                 d.ui().answer(prompt::kAnswerOk);
-                 d.program().msgBox("Tick");
-               }},
-        Impure{"SwitchesATimer",
-               [](HeadlessDriver&, CaseWindow& w) {
-                 w.Timer2.setEnabled(false);
-                 w.Timer2.setEnabled(true);
-               }},
-        Impure{"Prints", [](HeadlessDriver&, CaseWindow& w) { w.print("tick"); }}),
+    ::testing::Values(Impure{"Draws", [](HeadlessDriver& d, CaseWindow&) { d.program().draw(6); }},
+                      Impure{"ReadsTheClock",
+                             [](HeadlessDriver& d, CaseWindow&) { d.program().randomize(); }},
+                      Impure{"Beeps", [](HeadlessDriver& d, CaseWindow&) { d.program().beep(); }},
+                      Impure{"OpensAPrompt",
+                             [](HeadlessDriver& d, CaseWindow&) {
+                               d.ui().answer(prompt::kAnswerOk);
+                               d.program().msgBox("Tick");
+                             }},
+                      Impure{"SwitchesATimer",
+                             [](HeadlessDriver&, CaseWindow& w) {
+                               w.Timer2.setEnabled(false);
+                               w.Timer2.setEnabled(true);
+                             }},
+                      Impure{"Prints", [](HeadlessDriver&, CaseWindow& w) { w.print("tick"); }}),
     [](const ::testing::TestParamInfo<Impure>& i) { return std::string(i.param.name); });
 
 // A window that hides its state in a plain member: after five ticks that

@@ -36,7 +36,7 @@ inline const std::vector<Case>& pointerCases() {
        [](Driver& d, CaseWindow& w) {
          w.watch(w.Command1);
          w.watch(w.Label1);
-         d.press(w, 900, 1350);  // Label1
+         d.press(w, 900, 1350);   // Label1
          d.release(w, 900, 600);  // over Command1
          d.press(w, 900, 600);
          d.move(w, 900, 1350);
