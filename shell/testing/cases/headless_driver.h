@@ -1,0 +1,51 @@
+// The case driver on the headless facility: virtual time, scripted
+// prompts, pointer events through the program's router.
+#pragma once
+
+#include <utility>
+
+#include "shell/testing/cases/driver.h"
+#include "shell/testing/headless.h"
+
+namespace shell::testing::cases {
+
+class HeadlessDriver final : public Driver {
+ public:
+  HeadlessDriver() {
+    CaseWindow::lines.clear();
+    program_.start<CaseWindow>();
+    window_ = program_.find<CaseWindow>();
+    start_ = ui_.now();
+  }
+
+  CaseWindow& window() { return *window_; }
+  Headless& ui() { return ui_; }
+
+  Program& program() override { return program_; }
+  void advance(std::int64_t ms) override { ui_.advance(ms); }
+  void stall(std::int64_t ms) override { ui_.stall(ms); }
+  std::int64_t now() override { return ui_.now() - start_; }
+  void answerAfter(std::int64_t ms, std::function<void()> whileOpen) override {
+    ui_.answer(prompt::kAnswerOk, [this, ms, f = std::move(whileOpen)] {
+      if (f) f();
+      ui_.advance(ms);
+    });
+  }
+  void press(Window& w, float x, float y, std::int16_t button) override {
+    ui_.pressAt(w, x, y, button);
+  }
+  void move(Window& w, float x, float y) override { ui_.moveTo(w, x, y); }
+  void release(Window& w, float x, float y, std::int16_t button) override {
+    ui_.releaseAt(w, x, y, button);
+  }
+  bool ended() override { return ui_.ended(); }
+  std::int64_t slack() const override { return 0; }
+
+ private:
+  Headless ui_;
+  Program program_{ui_};
+  CaseWindow* window_ = nullptr;
+  std::int64_t start_ = 0;
+};
+
+}  // namespace shell::testing::cases
