@@ -315,6 +315,7 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
 
 void QtFacility::Impl::end() {
   ended = true;
+  wakeDue.reset();
   wake.stop();
   for (Prompt* box : prompts) box->finish();
   for (WindowPeer* p : windows) p->frame()->hide();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 
@@ -29,14 +28,6 @@ Qt::WindowFlags windowFlags(const Window& w) {
     }
   }
   return f;
-}
-
-QCursor pointerCursor(const Picture& p, qreal dpr) {
-  const QPixmap pm = renderPicture(p, QSize(p.naturalWidth(), p.naturalHeight()), dpr);
-  if (pm.isNull()) return QCursor();
-  // The pixmap carries its device pixel ratio; the hot spot is in logical
-  // pixels.
-  return QCursor(pm, p.hotSpotX(), p.hotSpotY());
 }
 
 namespace {
@@ -200,7 +191,7 @@ void WindowPeer::showPointer() {
   if (pointer.empty()) {
     client_->unsetCursor();
   } else {
-    client_->setCursor(pointerCursor(pointer, client_->devicePixelRatioF()));
+    client_->setCursor(pictureCursor(pointer));
   }
 }
 

@@ -3,7 +3,6 @@
 // showing and hiding, and the peers of its elements.
 #pragma once
 
-#include <QCursor>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -21,10 +20,6 @@ namespace shell::qt {
 
 // The flags of a window's border style, caption buttons and task-bar entry.
 Qt::WindowFlags windowFlags(const Window& w);
-
-// The pointer picture at its natural size, sharp at `dpr` device pixels per
-// logical pixel, its hot spot where the picture puts it.
-QCursor pointerCursor(const Picture& p, qreal dpr);
 
 // Caption bar and frame together, in pixels, where the platform reports
 // none (before the first showing, or with no window manager): 405 twips.

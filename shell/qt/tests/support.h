@@ -68,7 +68,7 @@ class VirtualTime {
   // that every tick due meanwhile comes at its time and in order.
   void advance(std::int64_t ms) {
     const std::int64_t until = now_ + ms;
-    for (;;) {
+    while (!ui_.ended()) {
       const auto due = ui_.wakeDue();
       if (!due || *due > until) break;
       now_ = std::max(now_, *due);
@@ -79,6 +79,9 @@ class VirtualTime {
     ui_.clockMoved();
     settle();
   }
+  // Moves the clock on with nothing handled meanwhile, as a handler that
+  // holds the thread does.
+  void jump(std::int64_t ms) { now_ += ms; }
   // Runs the event loop until the wake timer has fired and is not armed
   // again for the present time.
   void settle() {
