@@ -3,6 +3,8 @@
 // holds), the font is made smaller until it fits, so that no caption is
 // cut off; the layouts were drawn for narrower fonts than ours.
 #include <QLabel>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "shell/qt/peer.h"
 #include "shell/qt/widgets.h"
@@ -32,6 +34,10 @@ class CaptionLabel final : public QLabel {
     QLabel::resizeEvent(e);
     fit();
   }
+  void showEvent(QShowEvent* e) override {
+    if (unfitted_) fitNow();
+    QLabel::showEvent(e);
+  }
 
  private:
   bool fits(const QFont& f) const {
@@ -44,13 +50,55 @@ class CaptionLabel final : public QLabel {
         m.boundingRect(QRect(0, 0, width(), 1 << 20), Qt::TextWordWrap | int(alignment()), text());
     return used.height() <= height();
   }
+  // Fits the caption now when the label is shown, else when it is next
+  // shown: a window being built sets caption, font and size one by one,
+  // and each font tried costs a font lookup.
   void fit() {
+    if (isVisible()) {
+      fitNow();
+    } else {
+      unfitted_ = true;
+    }
+  }
+  void fitNow() {
+    unfitted_ = false;
     QFont f = wanted_;
     // Smaller than 6 pixels reads as nothing; stop there.
-    while (f.pixelSize() > 6 && !text().isEmpty() && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
+    constexpr int kSmallest = 6;
+    const int wanted = f.pixelSize();
+    if (wanted > kSmallest && !text().isEmpty() && !fits(f)) {
+      // Each size tried loads a font, so start from where the widest word
+      // would just fit (width grows with the size), then close in by
+      // halving between a size that fits (or the smallest) and one that
+      // does not.
+      const QFontMetricsF m(f);
+      qreal widest = 0;
+      for (const QString& w : text().split(u' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, m.horizontalAdvance(w));
+      }
+      const qreal scale = widest > 0 ? std::min<qreal>(1.0, width() / widest) : 1.0;
+      int fitting = kSmallest;
+      int tooBig = wanted;
+      const auto tryAt = [&](int size) {
+        f.setPixelSize(size);
+        if (fits(f)) {
+          fitting = size;
+        } else {
+          tooBig = size;
+        }
+      };
+      const int guess = static_cast<int>(wanted * scale);
+      if (guess > fitting && guess < tooBig) {
+        tryAt(guess);
+        if (fitting == guess && guess + 1 < tooBig) tryAt(guess + 1);
+      }
+      while (tooBig - fitting > 1) tryAt((fitting + tooBig) / 2);
+      f.setPixelSize(fitting);
+    }
     if (f != font()) setFont(f);
   }
   QFont wanted_;
+  bool unfitted_ = false;
 };
 
 class LabelPeer final : public ElementPeer {
