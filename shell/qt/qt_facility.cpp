@@ -1127,6 +1127,8 @@ int QtFacility::exec() {
 
 bool QtFacility::ended() const { return d_->ended; }
 
+bool QtFacility::waking() const { return d_->wake.isActive(); }
+
 QWidget* QtFacility::frame(const Window& w) const {
   const WindowPeer* p = peerOf(w);
   return p ? p->frame : nullptr;

@@ -45,6 +45,9 @@ class QtFacility final : public Facility {
   QMenuBar* menuBar(const Window& w) const;
   QWidget* widget(const Element& e) const;
   QAction* action(const Menu& m) const;
+  // Whether the program's one timer is armed: false while every timer
+  // sleeps or none is on.
+  bool waking() const;
 
   void attach(Program& program) override;
   void windowCreated(Window& w) override;
