@@ -338,6 +338,8 @@ int QtFacility::exec() {
 
 bool QtFacility::ended() const { return d_->ended; }
 
+bool QtFacility::waking() const { return d_->wake.isActive(); }
+
 QWidget* QtFacility::frame(const Window& w) const {
   const WindowPeer* p = windowPeer(w);
   return p ? p->frame() : nullptr;
@@ -486,8 +488,6 @@ void QtFacility::setClockForTests(std::function<std::int64_t()> clock) {
 }
 
 void QtFacility::clockMoved() { d_->armWake(); }
-
-bool QtFacility::wakeArmed() const { return d_->wake.isActive(); }
 
 std::optional<std::int64_t> QtFacility::wakeDue() const { return d_->wakeDue; }
 

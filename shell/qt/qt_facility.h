@@ -46,14 +46,16 @@ class QtFacility final : public Facility {
   QMenuBar* menuBar(const Window& w) const;
   QWidget* widget(const Element& e) const;
   QAction* action(const Menu& m) const;
+  // Whether the program's one timer is armed: false while every timer
+  // sleeps or none is on.
+  bool waking() const;
 
   // For tests: the clock that nowMs() reads, in place of the steady one.
   // On it the wake timer fires as soon as the event loop runs once the
   // clock has reached the due time; call clockMoved() after moving it.
   void setClockForTests(std::function<std::int64_t()> clock);
   void clockMoved();
-  // Whether the wake timer runs, and the time it was asked for.
-  bool wakeArmed() const;
+  // The time the wake timer was last asked for, while it stands.
   std::optional<std::int64_t> wakeDue() const;
 
   void attach(Program& program) override;

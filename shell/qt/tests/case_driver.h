@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <cmath>
 #include <utility>
@@ -22,6 +21,8 @@ class QtDriver final : public shell::testing::cases::Driver {
   QtDriver() : time_(p_.ui) {
     CaseWindow::lines.clear();
     window_ = &p_.open<CaseWindow>();
+    // The pointer rests at the client's first pixel, over nothing.
+    move(*window_, kTwipsPerPixel, kTwipsPerPixel);
     start_ = time_.now();
   }
 
@@ -47,26 +48,14 @@ class QtDriver final : public shell::testing::cases::Driver {
       box->buttons().first()->click();
     });
   }
-  // Each event goes to the widget Qt gives it to: the one under the
-  // pointer that takes the mouse (the client area, where every element
-  // lets it through, or a text box), and while a button is held the one
-  // that took the press.
+  // Real mouse events on the window, as a screen reports them: Qt moves
+  // the pointer to a place before it presses or releases there.
   void press(Window& w, float x, float y, std::int16_t button) override {
-    const QPoint at = pixels(x, y);
-    QWidget* to = receiver(w, at);
-    grab_ = to;
-    QTest::mousePress(to, toButton(button), {}, to->mapFrom(p_.ui.client(w), at));
+    QTest::mousePress(p_.handle(w), toButton(button), {}, at(w, x, y));
   }
-  void move(Window& w, float x, float y) override {
-    const QPoint at = pixels(x, y);
-    QWidget* to = receiver(w, at);
-    QTest::mouseMove(to, to->mapFrom(p_.ui.client(w), at));
-  }
+  void move(Window& w, float x, float y) override { QTest::mouseMove(p_.handle(w), at(w, x, y)); }
   void release(Window& w, float x, float y, std::int16_t button) override {
-    const QPoint at = pixels(x, y);
-    QWidget* to = receiver(w, at);
-    grab_ = nullptr;
-    QTest::mouseRelease(to, toButton(button), {}, to->mapFrom(p_.ui.client(w), at));
+    QTest::mouseRelease(p_.handle(w), toButton(button), {}, at(w, x, y));
   }
   bool ended() override { return p_.ui.ended(); }
   std::int64_t slack() const override { return 0; }
@@ -78,15 +67,11 @@ class QtDriver final : public shell::testing::cases::Driver {
   static Qt::MouseButton toButton(std::int16_t b) {
     return b == 2 ? Qt::RightButton : b == 4 ? Qt::MiddleButton : Qt::LeftButton;
   }
-  static QPoint pixels(float x, float y) {
-    return {static_cast<int>(std::lround(x / static_cast<float>(kTwipsPerPixel))),
-            static_cast<int>(std::lround(y / static_cast<float>(kTwipsPerPixel)))};
-  }
-  QWidget* receiver(Window& w, QPoint at) const {
-    if (grab_) return grab_;
-    QWidget* client = p_.ui.client(w);
-    QWidget* under = client->childAt(at);
-    return under ? under : client;
+  // A place of the client area, in twips, as a point of the window.
+  QPoint at(const Window& w, float x, float y) const {
+    const QPoint pixels(static_cast<int>(std::lround(x / static_cast<float>(kTwipsPerPixel))),
+                        static_cast<int>(std::lround(y / static_cast<float>(kTwipsPerPixel))));
+    return p_.onClient(w, pixels);
   }
 
   QtProgram p_;
@@ -94,7 +79,6 @@ class QtDriver final : public shell::testing::cases::Driver {
   CaseWindow* window_ = nullptr;
   std::int64_t start_ = 0;
   int pending_ = 0;
-  QPointer<QWidget> grab_;
 };
 
 }  // namespace shell::qt::testing

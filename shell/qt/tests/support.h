@@ -85,7 +85,7 @@ class VirtualTime {
   // Runs the event loop until the wake timer has fired and is not armed
   // again for the present time.
   void settle() {
-    for (int i = 0; i < 10000 && ui_.wakeArmed(); ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 10000 && ui_.waking(); ++i) QCoreApplication::processEvents();
   }
 
  private:

@@ -65,7 +65,7 @@ TEST(QtTime, NoTimerRunsWhileEveryTimerSleepsAndARealClickWakesThePoll) {
   time.advance(10);
   EXPECT_EQ(w.ticks, 1);
   EXPECT_EQ(p.ui.wakeDue(), std::nullopt);
-  EXPECT_FALSE(p.ui.wakeArmed());
+  EXPECT_FALSE(p.ui.waking());
   EXPECT_EQ(registeredTimers(p), 0);
   time.advance(1005);
   EXPECT_EQ(w.ticks, 1);
@@ -84,7 +84,7 @@ TEST(QtTime, NoTimerRunsWhileEveryTimerSleepsAndARealClickWakesThePoll) {
   // That tick changed something; the next, finding the same, sleeps again.
   time.advance(10);
   EXPECT_EQ(w.ticks, 3);
-  EXPECT_FALSE(p.ui.wakeArmed());
+  EXPECT_FALSE(p.ui.waking());
   time.advance(100);
   EXPECT_EQ(w.ticks, 3);
 }

@@ -15,6 +15,8 @@ class HeadlessDriver final : public Driver {
     CaseWindow::lines.clear();
     program_.start<CaseWindow>();
     window_ = program_.find<CaseWindow>();
+    // The pointer rests at the client's first pixel, over nothing.
+    move(*window_, kTwipsPerPixel, kTwipsPerPixel);
     start_ = ui_.now();
   }
 
@@ -31,11 +33,18 @@ class HeadlessDriver final : public Driver {
       ui_.advance(ms);
     });
   }
+  // A real pointer gets to a place before it presses or releases there:
+  // a move comes first, as a screen reports it.
   void press(Window& w, float x, float y, std::int16_t button) override {
+    reach(w, x, y);
     ui_.pressAt(w, x, y, button);
   }
-  void move(Window& w, float x, float y) override { ui_.moveTo(w, x, y); }
+  void move(Window& w, float x, float y) override {
+    at_ = {x, y};  // even where the move is refused: the pointer is there
+    ui_.moveTo(w, x, y);
+  }
   void release(Window& w, float x, float y, std::int16_t button) override {
+    reach(w, x, y);
     ui_.releaseAt(w, x, y, button);
   }
   bool ended() override { return ui_.ended(); }
@@ -44,8 +53,12 @@ class HeadlessDriver final : public Driver {
  private:
   Headless ui_;
   Program program_{ui_};
+  void reach(Window& w, float x, float y) {
+    if (at_.first != x || at_.second != y) move(w, x, y);
+  }
   CaseWindow* window_ = nullptr;
   std::int64_t start_ = 0;
+  std::pair<float, float> at_{-1, -1};
 };
 
 }  // namespace shell::testing::cases

@@ -1,7 +1,9 @@
 // Where pointer events go, on any facility: the element under a press,
 // its capture of moves and the release, the click, pass-through, handlers
 // set late, and input refused under a prompt. Places are twips of the
-// case window's client area, on whole pixels.
+// case window's client area, on whole pixels. A real pointer moves to a
+// place before it presses or releases there, so every case begins with the
+// pointer resting over nothing and the drivers move it first.
 #pragma once
 
 #include <vector>
@@ -18,7 +20,7 @@ inline const std::vector<Case>& pointerCases() {
          d.press(w, 900, 600);
          d.release(w, 900, 600);
        },
-       {"Command1 down 600,300", "Command1 up 600,300", "Command1 click"}},
+       {"Command1 move 600,300", "Command1 down 600,300", "Command1 up 600,300", "Command1 click"}},
       {"TheElementPressedTakesMovesAndTheReleaseBesideIt",
        [](Driver& d, CaseWindow& w) {
          w.watch(w.Command1);
@@ -30,8 +32,8 @@ inline const std::vector<Case>& pointerCases() {
          d.release(w, 150, 150);
          d.move(w, 165, 150);  // no button: the window's again
        },
-       {"Command1 down 600,300", "Command1 move 600,1050", "Command1 move -150,-150",
-        "Command1 up -150,-150", "window move 165,150"}},
+       {"Command1 move 600,300", "Command1 down 600,300", "Command1 move 600,1050",
+        "Command1 move -150,-150", "Command1 up -150,-150", "window move 165,150"}},
       {"AReleaseClicksOnlyTheElementThatTookThePress",
        [](Driver& d, CaseWindow& w) {
          w.watch(w.Command1);
@@ -43,9 +45,9 @@ inline const std::vector<Case>& pointerCases() {
          d.move(w, 900, 600);  // back over it before the release
          d.release(w, 900, 600);
        },
-       {"Label1 down 600,150", "Label1 up 600,-600", "Command1 down 600,300",
-        "Command1 move 600,1050", "Command1 move 600,300", "Command1 up 600,300",
-        "Command1 click"}},
+       {"Label1 move 600,150", "Label1 down 600,150", "Label1 move 600,-600", "Label1 up 600,-600",
+        "Command1 down 600,300", "Command1 move 600,1050", "Command1 move 600,300",
+        "Command1 up 600,300", "Command1 click"}},
       {"ImagesWithoutHandlersAndShapesLetThePointerThrough",
        [](Driver& d, CaseWindow& w) {
          w.watch(w.Image2);
@@ -57,8 +59,9 @@ inline const std::vector<Case>& pointerCases() {
          d.press(w, 3600, 600);  // Image2 handles the pointer
          d.release(w, 3600, 600);
        },
-       {"window down 2400,600", "window up 2400,600", "window down 2400,1800",
-        "window up 2400,1800", "Image2 down 300,300", "Image2 up 300,300", "Image2 click"}},
+       {"window move 2400,600", "window down 2400,600", "window up 2400,600",
+        "window move 2400,1800", "window down 2400,1800", "window up 2400,1800",
+        "Image2 move 300,300", "Image2 down 300,300", "Image2 up 300,300", "Image2 click"}},
       {"AHandlerSetAfterTheWindowShowedTakesEffectAtOnce",
        [](Driver& d, CaseWindow& w) {
          w.watchWindow();
@@ -70,7 +73,8 @@ inline const std::vector<Case>& pointerCases() {
          w.Image1.onMouseDown = nullptr;
          d.press(w, 2400, 600);
        },
-       {"window down 2400,600", "window up 2400,600", "Image1 down", "window down 2400,600"}},
+       {"window move 2400,600", "window down 2400,600", "window up 2400,600", "Image1 down",
+        "window down 2400,600"}},
       {"NestedElementsTakeThePointerInTheirOwnCoordinates",
        [](Driver& d, CaseWindow& w) {
          w.watch(w.Image3);
@@ -80,8 +84,8 @@ inline const std::vector<Case>& pointerCases() {
          d.press(w, 4650, 450);  // Picture1 beside Image3
          d.release(w, 4650, 450);
        },
-       {"Image3 down 300,300", "Image3 up 300,300", "Image3 click", "Picture1 down 150,150",
-        "Picture1 up 150,150", "Picture1 click"}},
+       {"Image3 move 300,300", "Image3 down 300,300", "Image3 up 300,300", "Image3 click",
+        "Picture1 move 150,150", "Picture1 down 150,150", "Picture1 up 150,150", "Picture1 click"}},
       {"ACheckBoxFlipsThenClicks",
        [](Driver& d, CaseWindow& w) {
          w.CheckBox1.onClick = [&w] {
@@ -104,6 +108,7 @@ inline const std::vector<Case>& pointerCases() {
          d.press(w, 900, 600);
          d.release(w, 900, 600);
        },
+       // The move there went to the disabled button too: nothing took it.
        {"Command1 down 600,300", "Command1 up 600,300", "Command1 click"}},
       {"NoPointerInputReachesAWindowUnderAPrompt",
        [](Driver& d, CaseWindow& w) {
@@ -123,7 +128,8 @@ inline const std::vector<Case>& pointerCases() {
          d.press(w, 900, 1350);
          d.release(w, 900, 1350);
        },
-       {"answered", "Label1 down 600,150", "Label1 up 600,150", "Label1 click"}},
+       {"answered", "Label1 move 600,150", "Label1 down 600,150", "Label1 up 600,150",
+        "Label1 click"}},
   };
   return cases;
 }
