@@ -459,11 +459,13 @@ void QtFacility::maximizedClient(const Window& w, float& width, float& height) {
   const QMargins frame = w.border() == Border::None ? QMargins() : d_->knownDecoration(w);
   const QRect client = avail.marginsRemoved(frame);
   int bar = 0;
-  QMenuBar probe;
-  for (const Menu* m : w.menus()) {
-    if (m->visible()) probe.addMenu(toText(m->caption()));
-  }
-  if (!probe.actions().isEmpty()) {
+  const auto& menus = w.menus();
+  if (std::any_of(menus.begin(), menus.end(), [](const Menu* m) { return m->visible(); })) {
+    // A bar of the same menus, measured at the client's width.
+    QMenuBar probe;
+    for (const Menu* m : menus) {
+      if (m->visible()) probe.addMenu(toText(m->caption()));
+    }
     const int h = probe.heightForWidth(client.width());
     bar = h > 0 ? h : probe.sizeHint().height();
   }
