@@ -10,6 +10,9 @@ namespace shell {
 Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*this); }
 
 Program::~Program() {
+  // No wake-up may come for a program that is gone.
+  timers_.clear();
+  if (wakeAsked_ && wake_) facility_.wakeAt(std::nullopt);
   // Windows go before the facility's records of them.
   for (auto& slot : windows_) {
     if (slot.window->realized_) {

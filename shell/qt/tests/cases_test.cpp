@@ -32,7 +32,9 @@ class QtDriver final : public shell::testing::cases::Driver {
 
   Program& program() override { return p_.program; }
   void advance(std::int64_t ms) override { QTest::qWait(static_cast<int>(ms)); }
-  void stall(std::int64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void stall(std::int64_t ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
   std::int64_t now() override { return clock_.elapsed(); }
   void answerAfter(std::int64_t ms, std::function<void()> whileOpen) override {
     whenPromptOpens([ms, f = std::move(whileOpen)](QMessageBox* box) {
@@ -59,8 +61,8 @@ class QtDriver final : public shell::testing::cases::Driver {
     return b == 2 ? Qt::RightButton : b == 4 ? Qt::MiddleButton : Qt::LeftButton;
   }
   QPoint at(const Window& w, float x, float y) const {
-    return p_.onClient(w, QPoint(static_cast<int>(x) / kTwipsPerPixel,
-                                 static_cast<int>(y) / kTwipsPerPixel));
+    return p_.onClient(
+        w, QPoint(static_cast<int>(x) / kTwipsPerPixel, static_cast<int>(y) / kTwipsPerPixel));
   }
   QtProgram p_;
   CaseWindow* window_ = nullptr;
@@ -86,8 +88,8 @@ TEST_P(QtCases, LeaveTheirLog) {
 
 std::string caseName(const ::testing::TestParamInfo<Case>& i) { return i.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Timers, QtCases,
-                         ::testing::ValuesIn(shell::testing::cases::timerCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Timers, QtCases, ::testing::ValuesIn(shell::testing::cases::timerCases()),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Pointer, QtCases,
                          ::testing::ValuesIn(shell::testing::cases::pointerCases()), caseName);
 
