@@ -195,7 +195,8 @@ void Program::clientResized(Window& w, float width, float height) {
   w.clientHeight_ = height;
   noteChange();
   if (w.onResize) {
-    dispatch(Event::Input, [&] {
+    // Under a prompt too: the layout must follow the window's size.
+    dispatch(Event::Notice, [&] {
       if (w.realized() && w.onResize) w.onResize();
     });
   }
