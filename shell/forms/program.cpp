@@ -10,6 +10,9 @@ namespace shell {
 Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*this); }
 
 Program::~Program() {
+  // No wake-up may come for a program that is gone.
+  timers_.clear();
+  if (wakeAsked_ && wake_) facility_.wakeAt(std::nullopt);
   // Windows go before the facility's records of them.
   for (auto& slot : windows_) {
     if (slot.window->realized_) {
@@ -192,7 +195,8 @@ void Program::clientResized(Window& w, float width, float height) {
   w.clientHeight_ = height;
   noteChange();
   if (w.onResize) {
-    dispatch(Event::Input, [&] {
+    // Under a prompt too: the layout must follow the window's size.
+    dispatch(Event::Notice, [&] {
       if (w.realized() && w.onResize) w.onResize();
     });
   }

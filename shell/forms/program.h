@@ -163,7 +163,9 @@ class Program {
   // The facility saw a window's client area take a new size (twips).
   void clientResized(Window& w, float width, float height);
 
-  enum class Event : std::uint8_t { Start, Input, Tick };
+  // Input is refused under a prompt; a Notice (the platform tells of a
+  // change, such as a new client size) and a Tick run there too.
+  enum class Event : std::uint8_t { Start, Input, Tick, Notice };
   // Runs `handler` as one event: dropped once the program has ended, and
   // for input while a prompt is open. Catches the unwinding of EndProgram,
   // except where a running handler called in directly: that handler

@@ -35,6 +35,28 @@ void Window::elementChanged(Element& e, Prop p) {
   program_.facility().elementChanged(e, p);
 }
 
+void Window::noted() {
+  if (realized_) program_.noteChange();
+}
+
+// Design properties: the facility reads them as it draws the window; a
+// write at run time still counts as a change for sleeping timers.
+#define SHELL_NOTED_SETTER(Name, Type, member) \
+  void Window::Name(Type v) {                  \
+    if (v == member) return;                   \
+    member = v;                                \
+    noted();                                   \
+  }
+SHELL_NOTED_SETTER(setBorder, Border, border_)
+SHELL_NOTED_SETTER(setMinButton, bool, minButton_)
+SHELL_NOTED_SETTER(setMaxButton, bool, maxButton_)
+SHELL_NOTED_SETTER(setControlBox, bool, controlBox_)
+SHELL_NOTED_SETTER(setShowInTaskbar, bool, taskbar_)
+SHELL_NOTED_SETTER(setStartState, WindowState, state_)
+SHELL_NOTED_SETTER(setKeyPreview, bool, keyPreview_)
+SHELL_NOTED_SETTER(setDefaultButton, Button*, defaultButton_)
+#undef SHELL_NOTED_SETTER
+
 void Window::setCaption(std::string c) {
   if (c == caption_) return;
   caption_ = std::move(c);
@@ -105,7 +127,7 @@ void Window::print(const std::string& line) {
 void Window::setFocused(Element* e) {
   if (e == focused_) return;
   focused_ = e;
-  if (realized_) program_.noteChange();
+  noted();
 }
 
 Element* Window::firstFocus() const {

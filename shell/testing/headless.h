@@ -150,6 +150,16 @@ class Headless : public Facility {
   // The wake-up time the program last asked for.
   std::optional<std::int64_t> wake() const { return wake_; }
 
+  // The element that shows pressed under a held pointer, if any.
+  const Element* shownPressed() const { return pressed_; }
+  void pressedChanged(Element& e, bool down) override {
+    if (down) {
+      pressed_ = &e;
+    } else if (pressed_ == &e) {
+      pressed_ = nullptr;
+    }
+  }
+
   // How many element changes reached the facility (writes that change
   // nothing never do).
   std::int64_t changes() const { return changes_; }
@@ -171,6 +181,7 @@ class Headless : public Facility {
   float clock_ = 0.0f;
   bool checkSleeping_ = true;
   std::int16_t held_ = 0;  // pointer buttons down
+  const Element* pressed_ = nullptr;
   std::deque<Step> script_;
   std::vector<PromptRecord> prompts_;
   std::vector<Window*> shown_;  // front last

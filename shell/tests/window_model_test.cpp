@@ -44,6 +44,10 @@ TEST(MaximisedWindow, KnowsItsClientSizeBeforeItsLoadAndHearsOfEachChange) {
   program.clientResized(w, 19200, 14100);
   EXPECT_EQ(w.seen, (std::vector<std::string>{"load 25500x18000", "resize 19200x14100"}));
   EXPECT_EQ(w.width(), 4800) << "the layout's own size stays";
+  // A prompt open does not keep the window from hearing of its size.
+  ui.answer(prompt::kAnswerOk, [&] { program.clientResized(w, 18000, 12000); });
+  program.msgBox("Wait");
+  EXPECT_EQ(w.seen.back(), "resize 18000x12000");
 }
 
 TEST(CloseRequest, AWindowWithoutAControlBoxRefusesItAndStaysAsItWas) {
