@@ -4,7 +4,6 @@
 // (windows.h), menus in menus.cpp and keys translated in keys.cpp.
 #include "shell/qt/qt_facility.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
