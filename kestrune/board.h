@@ -6,6 +6,7 @@
 
 #include "shell/forms/elements.h"
 #include "shell/forms/program.h"
+#include "shell/forms/state.h"
 #include "shell/forms/window.h"
 
 namespace kestrune {
@@ -48,9 +49,10 @@ class Form2 : public shell::Window {
 
   // This round's win has been counted: the win prompts let Timer1 tick
   // again, nested, while the five parts still lie in the tray.
-  bool winCounted_ = false;
+  // Held in the model, so that the sleeping poll wakes when it changes.
+  shell::State<bool> winCounted_{*this, false};
   // The goodbye prompt is open: no win may open prompts over it.
-  bool leaving_ = false;
+  shell::State<bool> leaving_{*this, false};
 };
 
 }  // namespace kestrune

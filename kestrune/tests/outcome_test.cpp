@@ -22,6 +22,37 @@ void findAllParts(Game& g) {
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(g.open(g.first(k)));
 }
 
+// The win poll finds nothing to do between clicks and sleeps, with no
+// wake-up asked; the fifth part wakes it, and it opens the win prompt
+// within one of its 10 ms intervals. Sleeping for real here: no left-out
+// tick is run to check it.
+TEST(Win, OpensWithinOneIntervalOfTheLastPartWithThePollAsleepBefore) {
+  Game g;
+  g.ui.setCheckSleeping(false);
+  Form2& b = g.searching();
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(g.open(g.first(k)));
+  g.ui.advance(500);
+  ASSERT_TRUE(g.ui.sleeping(b.Timer1));
+  EXPECT_TRUE(g.ui.counting(b.Timer1));
+  EXPECT_FALSE(g.ui.wake().has_value()) << "a timer runs although every timer sleeps";
+  g.ui.advance(3);  // out of step with the poll's 10 ms
+  std::int64_t openedAfter = -1;
+  std::string score;
+  const std::int64_t lastPart = g.ui.now();
+  g.ui.answer(shell::prompt::kAnswerOk, [&] {
+    openedAfter = g.ui.now() - lastPart;
+    score = g.score();
+  });
+  g.ui.answer(shell::prompt::kAnswerYes);
+  ASSERT_TRUE(g.open(g.first(4)));
+  EXPECT_FALSE(g.ui.sleeping(b.Timer1));
+  g.ui.advance(10);
+  ASSERT_GE(openedAfter, 0) << "no win prompt";
+  EXPECT_LE(openedAfter, 10);
+  EXPECT_EQ(shownAll(g.ui).front(), kWin);
+  EXPECT_EQ(score, "1");
+}
+
 TEST(Win, CountedOnceHoweverLongItsPromptsStayOpen) {
   Game g;
   Form2& b = g.searching();

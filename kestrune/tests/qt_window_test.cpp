@@ -342,7 +342,11 @@ TEST(QtMainMenu, CounterStaysOverTheSmiley) {
 
   const QImage shot = client->grab().toImage();
   expectOver(shot, client, counter, smiley, "Label4");
-  EXPECT_EQ(client->childAt(counter->geometry().center()), counter);
+  // And the pointer finds it there too.
+  const QPoint mid = counter->mapTo(client, counter->rect().center());
+  EXPECT_EQ(m.hitTest(static_cast<float>(mid.x() * shell::kTwipsPerPixel),
+                      static_cast<float>(mid.y() * shell::kTwipsPerPixel)),
+            &m.Label4);
   // Elsewhere the smiley shows, over the hidden border pictures.
   const QPoint corner = g.widget(m.Image1[idx(11)])->geometry().center();
   EXPECT_TRUE(sameColour(shot.pixel(corner), alone(smiley).pixel(corner)));

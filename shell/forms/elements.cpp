@@ -46,6 +46,12 @@ void Element::move(float l, float t, float w, float h) {
   changed(Prop::Geometry);
 }
 
+void Element::setTabIndex(int i) {
+  if (i == tabIndex_) return;
+  tabIndex_ = i;
+  window_.noted();
+}
+
 bool Element::windowed() const {
   switch (kind_) {
     case Kind::Button:

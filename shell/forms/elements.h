@@ -97,7 +97,7 @@ class Element {
   // Whether the element can hold the keyboard focus.
   bool focusable() const;
   int tabIndex() const { return tabIndex_; }
-  void setTabIndex(int i) { tabIndex_ = i; }
+  void setTabIndex(int i);
 
   // Visible here and in every container up to the window.
   bool shownInWindow() const;

@@ -32,15 +32,14 @@ class Facility {
   virtual void attach(Program& program) = 0;
 
   // A window has taken its design state: draw it and all its elements,
-  // hidden, and start its enabled timers.
+  // hidden.
   virtual void windowCreated(Window& w) = 0;
-  // A window is gone: drop what draws it and stop its timers.
+  // A window is gone: drop what draws it.
   virtual void windowDestroyed(Window& w) = 0;
   virtual void windowChanged(Window& w, WindowProp p) = 0;
+  // An element's property changed (never a timer's: the program keeps
+  // time itself).
   virtual void elementChanged(Element& e, Prop p) = 0;
-  // A timer was switched on (start its count), off (stop it), or had its
-  // interval changed while on (start its count anew).
-  virtual void timerChanged(Timer& t) = 0;
 
   // The client size of a window as it stands on the screen, in twips.
   virtual float clientWidth(const Window& w) = 0;
@@ -66,11 +65,18 @@ class Facility {
   // clock.
   virtual std::int64_t nowMs() = 0;
   // Call Program::runDueTimers() at `dueMs` on the nowMs() clock, or not at
-  // all when there is no due time; each call replaces the one before.
+  // all when there is no due time; each call replaces the one before. The
+  // call must come also while a handler waits for a prompt.
   virtual void wakeAt(std::optional<std::int64_t> dueMs) = 0;
+  // Whether the ticks of sleeping timers are run anyway, each checked to
+  // change nothing (Program throws SleepViolation otherwise).
+  virtual bool checksSleepingTicks() const { return false; }
 
   // An element that the pointer holds pressed shows pressed, or no longer.
   virtual void pressedChanged(Element& /*e*/, bool /*down*/) {}
+  // A press put the keyboard focus on `e` (its window's focused element
+  // already says so).
+  virtual void focusMoved(Element& /*e*/) {}
 
   // Seconds since local midnight.
   virtual float secondsSinceMidnight() = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,6 +14,7 @@
 
 #include "shell/forms/chance.h"
 #include "shell/forms/facility.h"
+#include "shell/forms/timer_queue.h"
 #include "shell/forms/window.h"
 
 namespace shell {
@@ -21,6 +24,14 @@ struct ShellInfo;
 // Thrown by EndProgram to unwind every handler on the stack; the program's
 // dispatch catches it. Game code never catches it.
 struct ProgramEnded {};
+
+// A sleeping timer's tick, run anyway to check that leaving it out could
+// not be seen, changed something or did something that cannot be left
+// out. The state it read lives outside the model (a plain member of a
+// window instead of a State<T>). Not caught by the program's dispatch.
+struct SleepViolation : std::logic_error {
+  using std::logic_error::logic_error;
+};
 
 // MessagePrompt style codes and answers.
 namespace prompt {
@@ -93,21 +104,44 @@ class Program {
   int msgBox(std::string_view text, int style = prompt::kOk, std::string_view title = {});
   bool promptOpen() const { return promptDepth_ > 0; }
 
-  void beep() { facility_.beep(); }
+  void beep() {
+    noteImpure();
+    facility_.beep();
+  }
 
   // ClockRandom.
-  void randomize() { chance_.reseed(facility_.secondsSinceMidnight()); }
-  Chance& chance() { return chance_; }
+  void randomize() {
+    noteImpure();
+    chance_.reseed(facility_.secondsSinceMidnight());
+  }
+  Chance& chance() {
+    noteImpure();
+    return chance_;
+  }
   // The integer part of rnd() * n in single precision, as 16 bits.
-  Index draw(float n) { return chance_.draw(n); }
+  Index draw(float n) {
+    noteImpure();
+    return chance_.draw(n);
+  }
 
-  // A change of the program's state that no element property shows (a
-  // window's State<T>, a client size). Wakes sleeping timers.
-  void noteChange() { ++changes_; }
-  // The running handler did something a skipped tick could not repeat
-  // unseen (a draw, a clock read, a prompt, a beep, a printed line).
+  // A change of the program's state: an effective property write, input,
+  // a window made or gone, a prompt opened or closed, a timer switched, a
+  // State<T> written, a client size. Wakes every sleeping timer.
+  void noteChange() {
+    ++changes_;
+    if (timers_.anyAsleep()) wakeSleepers();
+  }
+  // The running handler did something a left-out tick could not repeat
+  // unseen (a draw, a clock read, a prompt, a beep, a printed line, a
+  // timer switched, a window made or gone).
   void noteImpure() { impure_ = true; }
   std::uint64_t changeCount() const { return changes_; }
+
+  // Every enabled timer's schedule. A tick that changed nothing and did
+  // nothing impure puts its timer to sleep: it leaves the delivery order
+  // until the next change, and then ticks again in its old phase, no later
+  // than one interval after the change.
+  const TimerQueue& timers() const { return timers_; }
 
   // The setting `key` from the user's configuration of the program named
   // `programName` ("gildamere").
@@ -115,15 +149,23 @@ class Program {
 
   // --- The one way in for every event. Facilities call these. ---------
   // A raw pointer event in `w`'s client coordinates: the program's router
-  // decides which element or window it reaches (hit test, capture by the
-  // pressing element, click on release over it).
+  // decides which element or window it reaches. A press goes to the
+  // topmost element under the pointer that takes pointer events (or the
+  // window) and focuses it when it can hold the focus; that element takes
+  // every move and release, in its own coordinates, until all buttons are
+  // up; a left release over it clicks it (a check box flips first).
+  // Buttons without one held go to whatever lies under the pointer.
+  // Disabled elements take nothing. Refused while a prompt is open.
+  // Returns whether a handler ran.
   bool pointer(Window& w, const PointerEvent& e);
   // Delivers every timer tick that is due by the facility's clock.
   void runDueTimers();
   // The facility saw a window's client area take a new size (twips).
   void clientResized(Window& w, float width, float height);
 
-  enum class Event : std::uint8_t { Start, Input, Tick };
+  // Input is refused under a prompt; a Notice (the platform tells of a
+  // change, such as a new client size) and a Tick run there too.
+  enum class Event : std::uint8_t { Start, Input, Tick, Notice };
   // Runs `handler` as one event: dropped once the program has ended, and
   // for input while a prompt is open. Catches the unwinding of EndProgram,
   // except where a running handler called in directly: that handler
@@ -147,11 +189,14 @@ class Program {
   bool textEdited(TextBox& t, std::string text);
   bool menu(Menu& item);
   // The player asks to close a window: close-request handler (may cancel),
-  // unload handler, then the window is destroyed.
+  // unload handler, then the window is destroyed. A window without a
+  // control box refuses: nothing runs and it stays as it was.
   bool closeRequest(Window& w);
+  // Delivers one tick of `t` now, as runDueTimers does.
   bool tick(Timer& t);
 
  private:
+  friend class Window;
   struct Slot {
     std::type_index type;
     std::unique_ptr<Window> window;
@@ -160,6 +205,17 @@ class Program {
   void adopt(std::type_index t, std::unique_ptr<Window> w);
   void destroy(Window& w);
   void endByItself();
+  // A timer of a drawn window was switched or re-timed.
+  void timerChanged(Timer& t);
+  // Tells the facility when the next awake timer is due.
+  void reschedule();
+  void wakeSleepers();
+  // One tick; `check` runs a sleeping timer's tick to prove it changes
+  // nothing.
+  bool deliver(Timer& t, bool check);
+  // The capture of the pointer by the element (or window) that took a
+  // press ends; it shows up again.
+  void endPress();
 
   Facility& facility_;
   const ShellInfo* shell_ = nullptr;
@@ -178,6 +234,17 @@ class Program {
   bool ended_ = false;
   std::uint64_t changes_ = 0;
   bool impure_ = false;
+  TimerQueue timers_;
+  // The wake-up time last asked of the facility, while it still stands.
+  std::optional<std::int64_t> wake_;
+  bool wakeAsked_ = false;
+  // Who took the press that the held buttons began.
+  struct Press {
+    Window* window = nullptr;        // nullptr: no button held
+    Element* element = nullptr;      // nullptr: the window itself
+    float originX = 0, originY = 0;  // the element's place in the client area
+    bool shownDown = false;
+  } press_;
 };
 
 }  // namespace shell

@@ -1,9 +1,33 @@
 #include "shell/forms/types.h"
 
+#include <vector>
+
 namespace shell {
 
+namespace {
+
+// Filled before main by the generated tables; read only after.
+std::vector<ArtworkSize>& sizes() {
+  static std::vector<ArtworkSize> table;
+  return table;
+}
+
+}  // namespace
+
+void registerArtworkSizes(const ArtworkSize* table, std::size_t count) {
+  sizes().insert(sizes().end(), table, table + count);
+}
+
 Picture Picture::load(std::string resource, bool mirrored) {
-  return Picture(std::make_shared<const Data>(Data{std::move(resource), mirrored}));
+  Data d{std::move(resource), mirrored};
+  for (const ArtworkSize& s : sizes()) {
+    if (d.resource == s.resource) {
+      d.width = s.width;
+      d.height = s.height;
+      break;
+    }
+  }
+  return Picture(std::make_shared<const Data>(std::move(d)));
 }
 
 Picture Picture::copy() const {
@@ -13,8 +37,10 @@ Picture Picture::copy() const {
 
 Picture Picture::mirrored() const {
   if (!data_) return {};
-  return Picture(std::make_shared<const Data>(
-      Data{data_->resource, !data_->mirrored, data_->hotX, data_->hotY}));
+  Data d = *data_;
+  d.mirrored = !d.mirrored;
+  if (d.hotX >= 0) d.hotX = d.width - 1 - d.hotX;
+  return Picture(std::make_shared<const Data>(std::move(d)));
 }
 
 Picture Picture::withHotSpot(int x, int y) const {
@@ -25,8 +51,8 @@ Picture Picture::withHotSpot(int x, int y) const {
   return Picture(std::make_shared<const Data>(std::move(d)));
 }
 
-int Picture::naturalWidth() const { return 32; }
-int Picture::naturalHeight() const { return 32; }
+int Picture::naturalWidth() const { return data_ ? data_->width : 32; }
+int Picture::naturalHeight() const { return data_ ? data_->height : 32; }
 int Picture::hotSpotX() const {
   return data_ && data_->hotX >= 0 ? data_->hotX : naturalWidth() / 2;
 }

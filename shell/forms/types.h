@@ -2,6 +2,7 @@
 // pictures and pointer events. Nothing here knows how anything is drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,16 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// The natural size of one piece of compiled-in artwork, in logical pixels.
+struct ArtworkSize {
+  const char* resource;  // ":/kestrune/trefoil.svg"
+  int width;
+  int height;
+};
+// Makes the sizes known to Picture; the build generates the tables from
+// the artwork and registers them before main runs.
+void registerArtworkSizes(const ArtworkSize* table, std::size_t count);
+
 // A picture is a shared handle to a piece of artwork. Assigning a Picture
 // shares it; two elements show the same picture exactly when their handles
 // compare equal. copy() makes a new picture of the same artwork, which equals
@@ -55,7 +66,8 @@ class Picture {
   static Picture load(std::string resource, bool mirrored = false);
 
   Picture copy() const;
-  // A new picture showing this artwork flipped left to right.
+  // A new picture showing this artwork flipped left to right; its hot
+  // spot flips with it.
   Picture mirrored() const;
 
   // A new picture of this artwork whose hot spot, when it serves as a
@@ -82,6 +94,8 @@ class Picture {
     bool mirrored = false;
     int hotX = -1;  // -1: the middle
     int hotY = -1;
+    int width = 32;
+    int height = 32;
   };
   explicit Picture(std::shared_ptr<const Data> d) : data_(std::move(d)) {}
   std::shared_ptr<const Data> data_;

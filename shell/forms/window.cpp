@@ -14,14 +14,17 @@ Window::~Window() = default;
 void Window::add(Element* e) { elements_.push_back(e); }
 
 void Window::changed(WindowProp p) {
-  if (realized_) program_.facility().windowChanged(*this, p);
+  if (!realized_) return;
+  program_.noteChange();
+  program_.facility().windowChanged(*this, p);
 }
 
 void Window::elementChanged(Element& e, Prop p) {
   if (!realized_) return;
+  program_.noteChange();
   if (e.kind() == Kind::Timer) {
     if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
-      program_.facility().timerChanged(static_cast<Timer&>(e));
+      program_.timerChanged(static_cast<Timer&>(e));
     }
     return;
   }
@@ -31,6 +34,28 @@ void Window::elementChanged(Element& e, Prop p) {
   }
   program_.facility().elementChanged(e, p);
 }
+
+void Window::noted() {
+  if (realized_) program_.noteChange();
+}
+
+// Design properties: the facility reads them as it draws the window; a
+// write at run time still counts as a change for sleeping timers.
+#define SHELL_NOTED_SETTER(Name, Type, member) \
+  void Window::Name(Type v) {                  \
+    if (v == member) return;                   \
+    member = v;                                \
+    noted();                                   \
+  }
+SHELL_NOTED_SETTER(setBorder, Border, border_)
+SHELL_NOTED_SETTER(setMinButton, bool, minButton_)
+SHELL_NOTED_SETTER(setMaxButton, bool, maxButton_)
+SHELL_NOTED_SETTER(setControlBox, bool, controlBox_)
+SHELL_NOTED_SETTER(setShowInTaskbar, bool, taskbar_)
+SHELL_NOTED_SETTER(setStartState, WindowState, state_)
+SHELL_NOTED_SETTER(setKeyPreview, bool, keyPreview_)
+SHELL_NOTED_SETTER(setDefaultButton, Button*, defaultButton_)
+#undef SHELL_NOTED_SETTER
 
 void Window::setCaption(std::string c) {
   if (c == caption_) return;
@@ -94,7 +119,15 @@ void Window::setVisible(bool v) {
 
 void Window::print(const std::string& line) {
   printed_.push_back(line);
+  program_.noteImpure();
+  program_.noteChange();
   if (realized_) program_.facility().print(*this, line);
+}
+
+void Window::setFocused(Element* e) {
+  if (e == focused_) return;
+  focused_ = e;
+  noted();
 }
 
 Element* Window::firstFocus() const {

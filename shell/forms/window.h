@@ -69,17 +69,17 @@ class Window {
   void setOuterHeight(float twips);
 
   Border border() const { return border_; }
-  void setBorder(Border b) { border_ = b; }
+  void setBorder(Border b);
   bool minButton() const { return minButton_; }
-  void setMinButton(bool b) { minButton_ = b; }
+  void setMinButton(bool b);
   bool maxButton() const { return maxButton_; }
-  void setMaxButton(bool b) { maxButton_ = b; }
+  void setMaxButton(bool b);
   bool controlBox() const { return controlBox_; }
-  void setControlBox(bool b) { controlBox_ = b; }
+  void setControlBox(bool b);
   bool showInTaskbar() const { return taskbar_; }
-  void setShowInTaskbar(bool b) { taskbar_ = b; }
+  void setShowInTaskbar(bool b);
   WindowState startState() const { return state_; }
-  void setStartState(WindowState s) { state_ = s; }
+  void setStartState(WindowState s);
 
   Color backColor() const { return back_; }
   void setBackColor(Color c);
@@ -91,10 +91,10 @@ class Window {
 
   // The window sees every typed character before its focused element.
   bool keyPreview() const { return keyPreview_; }
-  void setKeyPreview(bool k) { keyPreview_ = k; }
+  void setKeyPreview(bool k);
   // The push button that Enter clicks when the focus is not on a button.
   Button* defaultButton() const { return defaultButton_; }
-  void setDefaultButton(Button* b) { defaultButton_ = b; }
+  void setDefaultButton(Button* b);
 
   bool visible() const { return visible_; }
   // Showing brings the window to the front and makes it active; a window
@@ -119,7 +119,7 @@ class Window {
   // The element that has the keyboard focus within this window, as the
   // facility last reported it.
   Element* focused() const { return focused_; }
-  void setFocused(Element* e) { focused_ = e; }
+  void setFocused(Element* e);
 
   // The topmost element under a point of the client area that takes
   // pointer events there, or nullptr for the window itself. Windowed
@@ -151,6 +151,8 @@ class Window {
   friend class Program;
   void add(Element* e);
   void changed(WindowProp p);
+  // A change that no facility draws, but that a handler may read.
+  void noted();
   void elementChanged(Element& e, Prop p);
 
   Program& program_;

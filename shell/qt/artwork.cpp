@@ -108,7 +108,9 @@ QIcon pictureIcon(const Picture& p) {
 QCursor pictureCursor(const Picture& p) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-  const QPixmap pm = renderPicture(p, QSize(32, 32), dpr);
+  // At its natural size, rendered for the screen's pixels; the hot spot
+  // is in logical pixels.
+  const QPixmap pm = renderPicture(p, QSize(p.naturalWidth(), p.naturalHeight()), dpr);
   if (pm.isNull()) return QCursor();
   return QCursor(pm, p.hotSpotX(), p.hotSpotY());
 }

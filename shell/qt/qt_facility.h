@@ -1,7 +1,10 @@
 // The facility that draws a program's windows with Qt 6 Widgets.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/forms/facility.h"
@@ -18,13 +21,12 @@ namespace shell::qt {
 // the QApplication exists.
 void configureApplication();
 
-// One widget per element:
-//   Button QPushButton, Label QLabel, CheckBox QCheckBox, TextBox QLineEdit,
-//   PictureBox BoxWidget, Image ImageWidget, Shape ShapeWidget, Line
-//   LineWidget, Timer QTimer, Menu QMenu or QAction.
-// Within a container, windowed elements lie above windowless ones, each
-// layer in the model's stacking order. Every event enters the model through
-// the Program's entry points. Needs a QApplication for its whole life.
+// Draws each window with a window peer (windows.h) and each element with
+// the peer of its kind (peer.h, peers/registry.cpp); menus in menus.cpp,
+// keys translated by keys.h. Every event enters the model through the
+// Program's entry points. One precise single-shot QTimer wakes the program
+// when its next tick is due, and none runs while no tick is due. Needs a
+// QApplication for its whole life.
 class QtFacility final : public Facility {
  public:
   QtFacility();
@@ -44,13 +46,25 @@ class QtFacility final : public Facility {
   QMenuBar* menuBar(const Window& w) const;
   QWidget* widget(const Element& e) const;
   QAction* action(const Menu& m) const;
+  // Whether the program's one timer is armed: false while every timer
+  // sleeps or none is on.
+  bool waking() const;
+
+  // For tests: the clock that nowMs() reads, in place of the steady one.
+  // On it the wake timer fires as soon as the event loop runs once the
+  // clock has reached the due time; call clockMoved() after moving it.
+  void setClockForTests(std::function<std::int64_t()> clock);
+  void clockMoved();
+  // The time the wake timer was last asked for, while it stands.
+  std::optional<std::int64_t> wakeDue() const;
 
   void attach(Program& program) override;
   void windowCreated(Window& w) override;
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element& e, Prop p) override;
-  void timerChanged(Timer& t) override;
+  void pressedChanged(Element& e, bool down) override;
+  void focusMoved(Element& e) override;
   float clientWidth(const Window& w) override;
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;

@@ -1,14 +1,10 @@
-// The widgets that draw windows and the elements without a Qt widget of
-// their own, and the conversions from the model's units to Qt's.
+// The widgets that draw a window around its elements, and the conversions
+// from the model's units to Qt's.
 #pragma once
 
-#include <QCheckBox>
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 #include <QPalette>
-#include <QPoint>
-#include <QProxyStyle>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -74,126 +70,6 @@ class ClientWidget final : public QWidget {
  private:
   QColor back_;
   QStringList lines_;
-};
-
-// A picture box: an optional sunken border around its surface, which
-// holds the box's children.
-class BoxWidget final : public QWidget {
- public:
-  explicit BoxWidget(QWidget* parent);
-  QWidget* surface() const;
-  // The border's width on each side, in pixels.
-  int inset() const { return border_ ? 2 : 0; }
-  void setBorder(int style);
-  void setBackground(const QColor& c);
-  void setPicture(const Picture& p);
-  void placeSurface();
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  class Surface;
-  Surface* surface_;
-  int border_ = 0;
-};
-
-// An image element: its picture stretched over the element or at its
-// natural 32 x 32 pixels from the top-left corner.
-class ImageWidget final : public QWidget {
- public:
-  explicit ImageWidget(QWidget* parent);
-  void setPicture(const Picture& p);
-  void setStretch(bool s);
-  void setBorder(int style);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  Picture picture_;
-  bool stretch_ = false;
-  int border_ = 0;
-};
-
-class ShapeWidget final : public QWidget {
- public:
-  explicit ShapeWidget(QWidget* parent);
-  void setLook(Shape::Form form, const QColor& fill, bool solid, const QColor& border);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  Shape::Form form_ = Shape::Form::Rectangle;
-  QColor fill_;
-  bool solid_ = false;
-  QColor border_;
-};
-
-// A line; the widget covers the line's bounding box, one pixel larger.
-class LineWidget final : public QWidget {
- public:
-  explicit LineWidget(QWidget* parent);
-  // Ends in the container's pixels.
-  void setEnds(QPoint a, QPoint b);
-  void setColor(const QColor& c);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QPoint a_, b_;
-  QColor color_;
-};
-
-// A label's caption, wrapped at spaces. Where the caption in its font does
-// not fit the label (a word wider than the label, or more lines than its
-// height holds), the font is made smaller until it fits, so that no caption
-// is cut off; the layouts were drawn for narrower fonts than ours.
-class CaptionLabel final : public QLabel {
- public:
-  explicit CaptionLabel(QWidget* parent);
-  void setCaption(const QString& text);
-  void setWantedFont(const QFont& f);
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  bool fits(const QFont& f) const;
-  void fit();
-  QFont wanted_;
-};
-
-// A check box. Where its caption does not fit beside the box but the
-// height holds it letter under letter (a box 25 pixels wide and 81 tall),
-// the box and the caption's letters stand in one column, in the order of
-// the layout direction (the box first, or last when it stands right of
-// its caption), so that the caption can still be read.
-class CheckWidget final : public QCheckBox {
- public:
-  explicit CheckWidget(QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  bool hitButton(const QPoint& pos) const override;
-
- private:
-  bool stacked() const;
-};
-
-// Shows a text box's mask character in place of every character, at once
-// (no delay that would show the last one typed).
-class MaskStyle final : public QProxyStyle {
- public:
-  explicit MaskStyle(char32_t mask);
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* ret) const override;
-
- private:
-  char32_t mask_;
 };
 
 }  // namespace shell::qt

@@ -10,51 +10,27 @@ Headless::Headless() = default;
 
 void Headless::advance(std::int64_t ms) {
   const std::int64_t target = now_ + ms;
-  while (!ended_) {
-    Timer* next = nullptr;
-    Schedule best{};
-    for (auto& [t, s] : timers_) {
-      if (s.due > target) continue;
-      if (!next || s.due < best.due || (s.due == best.due && s.order < best.order)) {
-        next = t;
-        best = s;
-      }
+  while (!ended_ && program_) {
+    std::optional<std::int64_t> next = wake_;
+    if (checkSleeping_) {
+      const auto sleeper = program_->timers().nextDue(true);
+      if (sleeper && (!next || *sleeper < *next)) next = sleeper;
     }
-    if (!next) break;
-    if (best.due > now_) now_ = best.due;
-    // The next tick is due one interval after this delivery, so late
-    // ticks never pile up. The handler may switch the timer off or on.
-    timers_[next] = Schedule{now_ + next->interval(), best.order};
-    program_->tick(*next);
+    if (!next || *next > target) break;
+    if (*next > now_) now_ = *next;
+    program_->runDueTimers();
   }
   if (target > now_) now_ = target;
 }
 
-bool Headless::counting(const Timer& t) const { return timers_.count(const_cast<Timer*>(&t)) != 0; }
+bool Headless::counting(const Timer& t) const { return program_ && program_->timers().contains(t); }
 
-void Headless::timerChanged(Timer& t) {
-  if (t.enabled() && t.interval() > 0 && t.window().realized()) {
-    timers_[&t] = Schedule{now_ + t.interval(), ++order_};
-  } else {
-    timers_.erase(&t);
-  }
-}
+bool Headless::sleeping(const Timer& t) const { return program_ && program_->timers().asleep(t); }
 
-void Headless::windowCreated(Window& w) {
-  for (Element* e : w.elements()) {
-    if (e->kind() == Kind::Timer) timerChanged(static_cast<Timer&>(*e));
-  }
-}
+void Headless::windowCreated(Window&) {}
 
 void Headless::windowDestroyed(Window& w) {
   if (&w == typingInto_) typingGone_ = true;
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    if (&it->first->window() == &w) {
-      it = timers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
 }
 
@@ -136,7 +112,6 @@ int Headless::messageBox(const std::string& text, int style, const std::string& 
 
 void Headless::endProgram() {
   ended_ = true;
-  timers_.clear();
   shown_.clear();
 }
 
@@ -169,42 +144,51 @@ bool Headless::click(Element& e) {
   // there takes the click instead.
   float x = 0, y = 0;
   windowPlace(e, x, y);
-  if (e.kind() != Kind::Line) {
-    Element* top = e.window().hitTest(x + e.width() / 2, y + e.height() / 2);
-    if (top != &e) return false;
-  }
-  activate(e.window());
-  if (e.focusable()) e.window().setFocused(&e);
-  if (e.kind() == Kind::CheckBox) return program_->toggle(static_cast<CheckBox&>(e));
-  return program_->click(e);
+  if (e.kind() == Kind::Line) return program_->click(e);
+  x += e.width() / 2;
+  y += e.height() / 2;
+  Window& w = e.window();
+  if (w.hitTest(x, y) != &e) return false;
+  const bool pressed = pointer(w, PointerEvent::Action::Press, x, y, 1, 0);
+  // The press's handler may have ended the program or closed the window.
+  if (!ended_ && w.realized()) pointer(w, PointerEvent::Action::Release, x, y, 1, 0);
+  return pressed;
 }
 
-bool Headless::pointer(Window& w, int kind, float x, float y, std::int16_t button,
-                       std::int16_t shift) {
+bool Headless::pointer(Window& w, PointerEvent::Action action, float x, float y,
+                       std::int16_t button, std::int16_t shift) {
   if (!canUse(w)) return false;
-  float lx = x, ly = y;
-  Element* target = w.hitTest(x, y, &lx, &ly);
-  if (target && !target->enabledInWindow()) return false;
-  const Pointer p{button, shift, target ? lx : x, target ? ly : y};
-  if (kind == 0) activate(w);
-  if (!target) {
-    if (kind == 0) return program_->mouseDown(w, p);
-    if (kind == 1) return program_->mouseMove(w, p);
-    return program_->mouseUp(w, p);
+  PointerEvent ev;
+  ev.action = action;
+  ev.shift = shift;
+  ev.x = x;
+  ev.y = y;
+  switch (action) {
+    case PointerEvent::Action::Press:
+      activate(w);
+      held_ = static_cast<std::int16_t>(held_ | button);
+      ev.button = button;
+      break;
+    case PointerEvent::Action::Release:
+      held_ = static_cast<std::int16_t>(held_ & ~button);
+      ev.button = button;
+      break;
+    case PointerEvent::Action::Move:
+      break;
   }
-  if (kind == 0) return program_->mouseDown(*target, p);
-  if (kind == 1) return program_->mouseMove(*target, p);
-  return program_->mouseUp(*target, p);
+  ev.buttons =
+      static_cast<std::int16_t>(action == PointerEvent::Action::Move ? held_ | button : held_);
+  return program_->pointer(w, ev);
 }
 
 bool Headless::pressAt(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
-  return pointer(w, 0, x, y, button, shift);
+  return pointer(w, PointerEvent::Action::Press, x, y, button, shift);
 }
 bool Headless::moveTo(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
-  return pointer(w, 1, x, y, button, shift);
+  return pointer(w, PointerEvent::Action::Move, x, y, button, shift);
 }
 bool Headless::releaseAt(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
-  return pointer(w, 2, x, y, button, shift);
+  return pointer(w, PointerEvent::Action::Release, x, y, button, shift);
 }
 
 bool Headless::keyPress(Window& w, std::int16_t ch) {

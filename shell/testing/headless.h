@@ -38,9 +38,11 @@ class Headless : public Facility {
   // --- Time -----------------------------------------------------------
   // Virtual milliseconds since the facility was made.
   std::int64_t now() const { return now_; }
-  // Lets `ms` of virtual time pass, delivering every due tick in order of
-  // due time (ties in the order the timers were switched on). A tick that
-  // comes late is delivered once; the next is due one interval later.
+  // Lets `ms` of virtual time pass: moves to each wake-up time the program
+  // asks for and lets it deliver the ticks due then, in order of due time
+  // (ties in the order the timers were switched on). A tick that comes
+  // late is delivered once; the next is due one interval later. While
+  // sleeping ticks are checked, time stops at their due times too.
   void advance(std::int64_t ms);
   // Lets `ms` pass with the thread busy, as in a handler that takes that
   // long: no tick is delivered meanwhile. The ticks that fell due come at
@@ -50,8 +52,16 @@ class Headless : public Facility {
   // unless the test moves it.
   void setClock(float seconds) { clock_ = seconds; }
   float clock() const { return clock_; }
-  // Whether a timer is switched on and counting.
+  // Whether a timer is switched on and counting; a sleeping timer counts
+  // too (its ticks are left out only while they would change nothing).
   bool counting(const Timer& t) const;
+  // Whether a timer sleeps: its last tick changed nothing, and nothing has
+  // changed since.
+  bool sleeping(const Timer& t) const;
+  // Runs every tick that a sleeping timer leaves out anyway and checks
+  // that it changes nothing (Program throws SleepViolation otherwise). On
+  // unless a test switches it off.
+  void setCheckSleeping(bool on) { checkSleeping_ = on; }
 
   // --- Prompts --------------------------------------------------------
   // How a scripted step closes the next prompt.
@@ -89,7 +99,12 @@ class Headless : public Facility {
   // do it (a hidden, disabled or covered element, a hidden window, a prompt
   // open, the program ended). A click or a button press in a window brings
   // it to the front and makes it active, as it does on a screen. -------
+  // A left press and release at the element's middle, through the
+  // program's pointer router: down, up, then the click.
   bool click(Element& e);
+  // Pointer events at a point of the client area, in twips; the router
+  // decides who takes them. A move carries the buttons held (those pressed
+  // and not yet released, and `button`).
   bool pressAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
   bool releaseAt(Window& w, float x, float y, std::int16_t button = 1, std::int16_t shift = 0);
   bool moveTo(Window& w, float x, float y, std::int16_t button = 0, std::int16_t shift = 0);
@@ -113,7 +128,6 @@ class Headless : public Facility {
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element&, Prop) override { ++changes_; }
-  void timerChanged(Timer& t) override;
   float clientWidth(const Window& w) override;
   float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
@@ -125,6 +139,7 @@ class Headless : public Facility {
   SettingList readSetting(const std::string& program, const std::string& key) override;
   std::int64_t nowMs() override { return now_; }
   void wakeAt(std::optional<std::int64_t> dueMs) override { wake_ = dueMs; }
+  bool checksSleepingTicks() const override { return checkSleeping_; }
   int messageBox(const std::string& text, int style, const std::string& title) override;
   void beep() override { ++beeps_; }
   float secondsSinceMidnight() override { return clock_; }
@@ -134,6 +149,16 @@ class Headless : public Facility {
   void setSetting(const std::string& key, SettingList value) { settings_[key] = std::move(value); }
   // The wake-up time the program last asked for.
   std::optional<std::int64_t> wake() const { return wake_; }
+
+  // The element that shows pressed under a held pointer, if any.
+  const Element* shownPressed() const { return pressed_; }
+  void pressedChanged(Element& e, bool down) override {
+    if (down) {
+      pressed_ = &e;
+    } else if (pressed_ == &e) {
+      pressed_ = nullptr;
+    }
+  }
 
   // How many element changes reached the facility (writes that change
   // nothing never do).
@@ -145,20 +170,18 @@ class Headless : public Facility {
     int code = 0;
     std::function<void()> whileOpen;
   };
-  struct Schedule {
-    std::int64_t due = 0;
-    std::uint64_t order = 0;
-  };
   void activate(Window& w);
   bool canUse(const Window& w) const;
   bool canUse(const Element& e) const;
-  bool pointer(Window& w, int kind, float x, float y, std::int16_t button, std::int16_t shift);
+  bool pointer(Window& w, PointerEvent::Action action, float x, float y, std::int16_t button,
+               std::int16_t shift);
 
   Program* program_ = nullptr;
   std::int64_t now_ = 0;
   float clock_ = 0.0f;
-  std::map<Timer*, Schedule> timers_;
-  std::uint64_t order_ = 0;
+  bool checkSleeping_ = true;
+  std::int16_t held_ = 0;  // pointer buttons down
+  const Element* pressed_ = nullptr;
   std::deque<Step> script_;
   std::vector<PromptRecord> prompts_;
   std::vector<Window*> shown_;  // front last

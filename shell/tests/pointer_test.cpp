@@ -91,6 +91,24 @@ TEST(HitTest, PressesReachTheElementInItsOwnCoordinates) {
             (std::vector<std::string>{"Image3 100,100", "window 500,2000", "window 3500,500"}));
 }
 
+TEST(PointerRouter, ShowsAButtonPressedOnlyWhileThePointerHoldsItOverIt) {
+  testing::Session<Layers> s(kestruneShell());
+  Layers& w = s.handOver();
+  EXPECT_TRUE(s.ui.pressAt(w, 1200, 500));
+  EXPECT_EQ(s.ui.shownPressed(), &w.Command1);
+  EXPECT_EQ(w.focused(), &w.Command1) << "a press focuses what can hold the focus";
+  s.ui.moveTo(w, 5000, 5000);
+  EXPECT_EQ(s.ui.shownPressed(), nullptr);
+  s.ui.moveTo(w, 1000, 900);
+  EXPECT_EQ(s.ui.shownPressed(), &w.Command1);
+  s.ui.releaseAt(w, 1000, 900);
+  EXPECT_EQ(s.ui.shownPressed(), nullptr);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"Command1"}));
+  // Labels and images click, but show nothing pressed.
+  EXPECT_TRUE(s.ui.pressAt(w, 2000, 2000));
+  EXPECT_EQ(s.ui.shownPressed(), nullptr);
+}
+
 TEST(HeadlessClick, RefusesWhatAPlayerCouldNotClick) {
   testing::Session<Layers> s(kestruneShell());
   Layers& w = s.handOver();

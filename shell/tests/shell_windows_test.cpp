@@ -244,6 +244,10 @@ TEST_F(AboutBox, OkHidesItAndItShowsAgainUnchangedAndItHasNoCloseBox) {
   EXPECT_FALSE(s.ui.closeBox(*about));
   ASSERT_EQ(s.find<Form200>(), about);
   EXPECT_TRUE(about->visible());
+  // Nor does a close from the window manager (Alt+F4) reach it.
+  EXPECT_FALSE(s.program.closeRequest(*about));
+  ASSERT_EQ(s.find<Form200>(), about);
+  EXPECT_TRUE(about->visible());
 
   // Enter presses the focused OK.
   ASSERT_TRUE(s.ui.enter(*about));

@@ -63,8 +63,9 @@ TEST(QtKeys, EnterClicksTheFocusedButtonElseTheDefaultOne) {
       {"Text1", true, {"click Command1"}},
       {"Command2", true, {"click Command2"}},
       {"Command1", true, {"click Command1"}},
-      // With no button to take it, Enter is a typed character 13.
-      {"Text1", false, {"window 13 ''", "text 13 ''", "up 13 0"}},
+      // Enter belongs to the buttons: with none to take it, no key
+      // handler sees it either (13 comes only from Ctrl+M).
+      {"Text1", false, {}},
   };
   for (const auto& c : cases) {
     QtProgram p;

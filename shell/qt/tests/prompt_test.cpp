@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "shell/qt/tests/support.h"
@@ -99,6 +100,7 @@ TEST(QtPrompt, OkBoxesAnswerOneHoweverClosedAndYesNoBoxesOnlyByAButton) {
 }
 
 // What the handlers saw; kept outside the window, which the end destroys.
+// The timer's count shows on the window as well, so its ticks never sleep.
 struct Tally {
   int answer = 0;
   int after = 0;
@@ -122,6 +124,8 @@ class Ticking : public Window {
     Timer1.setInterval(5);
     Timer1.onTick = [this] {
       ++tally.ticks;
+      // Shown in the model too: a tick that changed nothing would sleep.
+      Command1.setCaption(std::to_string(tally.ticks));
       if (!program().promptOpen()) return;
       ++tally.underPrompt;
       // The same timer goes on ticking under a prompt its own tick opened.

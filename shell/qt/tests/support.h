@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +48,49 @@ struct QtProgram {
   QPoint onClient(const Window& w, QPoint local) const {
     return ui.client(w)->mapTo(ui.frame(w), local);
   }
+};
+
+// Virtual time on the Qt facility: the program's clock is the test's, and
+// moves only when the test moves it. Each wake-up it asks for fires in the
+// real event loop once the clock has reached it, so ticks come exactly as
+// the clock says, whatever the machine's load.
+class VirtualTime {
+ public:
+  explicit VirtualTime(QtFacility& ui) : ui_(ui) {
+    ui_.setClockForTests([this] { return now_; });
+  }
+  ~VirtualTime() { ui_.setClockForTests({}); }
+  VirtualTime(const VirtualTime&) = delete;
+  VirtualTime& operator=(const VirtualTime&) = delete;
+
+  std::int64_t now() const { return now_; }
+  // Moves the clock on by `ms`, stopping at each wake-up on the way, so
+  // that every tick due meanwhile comes at its time and in order.
+  void advance(std::int64_t ms) {
+    const std::int64_t until = now_ + ms;
+    while (!ui_.ended()) {
+      const auto due = ui_.wakeDue();
+      if (!due || *due > until) break;
+      now_ = std::max(now_, *due);
+      ui_.clockMoved();
+      settle();
+    }
+    now_ = until;
+    ui_.clockMoved();
+    settle();
+  }
+  // Moves the clock on with nothing handled meanwhile, as a handler that
+  // holds the thread does.
+  void jump(std::int64_t ms) { now_ += ms; }
+  // Runs the event loop until the wake timer has fired and is not armed
+  // again for the present time.
+  void settle() {
+    for (int i = 0; i < 10000 && ui_.waking(); ++i) QCoreApplication::processEvents();
+  }
+
+ private:
+  QtFacility& ui_;
+  std::int64_t now_ = 1000;
 };
 
 // A key pressed and released, with the text a desktop gives with it (the

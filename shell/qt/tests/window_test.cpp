@@ -1,8 +1,11 @@
 // Windows and elements on real widgets: places, stacking, drawing, pointer
 // routing, frames and closing.
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "shell/qt/tests/support.h"
@@ -92,7 +95,13 @@ class Stack : public Window {
     Shape1.move(0, 600, 1500, 1500);
     Command2.move(2250, 750, 1500, 1500);
     Label2.move(4500, 0, 1500, 1500);
+    for (Element* e :
+         std::initializer_list<Element*>{&Label1, &Command1, &Image1, &Command2, &Label2}) {
+      e->onMouseDown = [this, e](const Pointer&) { pressed = e->name(); };
+    }
+    onMouseDown = [this](const Pointer&) { pressed = "window"; };
   }
+  std::string pressed;
   Label Label1;
   Button Command1;
   Image Image1;
@@ -104,22 +113,20 @@ class Stack : public Window {
 TEST(QtWindow, WindowedElementsLieAboveWindowlessOnes) {
   QtProgram p;
   Stack& w = p.open<Stack>();
-  QWidget* client = p.ui.client(w);
   const struct {
     QPoint pixel;
-    const Element* top;  // nullptr: the pointer reaches the window itself
+    const char* top;  // who takes a real press there
   } cases[] = {
-      {{150, 20}, &w.Command1},                            // over Label1
-      {{20, 30}, &w.Label1},                               // over Image1
-      {{20, 50}, &w.Image1},                               // over Shape1
-      {{20, 100}, nullptr},     {{190, 60}, &w.Command1},  // shapes pass the pointer
-      {{240, 60}, &w.Command2}, {{310, 10}, &w.Label2},    // labels take the pointer
+      {{150, 20}, "Command1"},                           // over Label1
+      {{20, 30}, "Label1"},                              // over Image1
+      {{20, 50}, "Image1"},                              // over Shape1
+      {{20, 100}, "window"},   {{190, 60}, "Command1"},  // shapes pass the pointer
+      {{240, 60}, "Command2"}, {{310, 10}, "Label2"},    // labels take the pointer
   };
   for (const auto& c : cases) {
-    QWidget* expected = c.top ? p.widget(*c.top) : nullptr;
-    EXPECT_EQ(client->childAt(c.pixel), expected)
-        << "at " << c.pixel.x() << "," << c.pixel.y() << " expected "
-        << (c.top ? c.top->displayName() : std::string("the window"));
+    w.pressed.clear();
+    QTest::mouseClick(p.handle(w), Qt::LeftButton, {}, p.onClient(w, c.pixel));
+    EXPECT_EQ(w.pressed, c.top) << "at " << c.pixel.x() << "," << c.pixel.y();
   }
 }
 
