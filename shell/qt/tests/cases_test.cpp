@@ -124,5 +124,29 @@ TEST(QtSleeping, NoTimerRunsWhileThePollSleepsAndARealClickWakesIt) {
   EXPECT_LE(foundAt, 10 + d.slack());
 }
 
+// A close from the window manager (Alt+F4, wmctrl -c) reaches the frame
+// as a close event; a window without a control box stays as it was.
+TEST(QtClose, AWindowWithoutAControlBoxRefusesACloseFromOutside) {
+  QtDriver d;
+  CaseWindow& w = d.window();
+  int asked = 0;
+  w.onQueryUnload = [&](bool&) { ++asked; };
+  w.setControlBox(false);
+  QPointer<QWidget> frame = d.qt().ui.frame(w);
+  ASSERT_TRUE(frame);
+  frame->close();
+  QTest::qWait(50);
+  EXPECT_TRUE(frame && frame->isVisible());
+  EXPECT_EQ(d.program().find<CaseWindow>(), &w);
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(d.ended());
+  // With a control box the same close goes through.
+  w.setControlBox(true);
+  frame->close();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d.ended(); }, 5000));
+}
+
 }  // namespace
 }  // namespace shell::qt::testing
