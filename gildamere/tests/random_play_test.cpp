@@ -1,4 +1,6 @@
 // Long random play with the game's rules checked after every event.
+#include "shell/testing/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
 #include "shell/testing/headless.h"
-#include "shell/testing/random_play.h"
 
 namespace gildamere {
 namespace {
@@ -86,8 +87,8 @@ TEST(GildamereRandomPlay, HoldsItsRulesOverLongPlay) {
   rules.wayOut = [](const PlayView& v) {
     using K = PlayEvent::Kind;
     if (!v.prompts.empty()) return v.prompts.back() == "???: Play again?";
-    return v.last.kind == K::Click || v.last.kind == K::Menu || v.last.kind == K::Shortcut ||
-           v.last.kind == K::CloseBox || v.last.kind == K::Enter;
+    return v.last.kind == K::Click || v.last.kind == K::Release || v.last.kind == K::Menu ||
+           v.last.kind == K::Shortcut || v.last.kind == K::CloseBox || v.last.kind == K::Enter;
   };
   rules.rare = {"Command2", "exit"};
   for (std::uint64_t seed : {1u, 2u}) {

@@ -131,9 +131,13 @@ struct Run {
         if (!spare(target.name(), e)) ui.click(target);
         break;
       }
-      case PlayEvent::Kind::Press:
-        ui.pressAt(w, x, y, e.button);
+      case PlayEvent::Kind::Press: {
+        // A press and a release over one element click it: the elements
+        // that leave are pressed as rarely as they are clicked.
+        const Element* under = w.hitTest(x, y);
+        if (!under || !spare(under->name(), e)) ui.pressAt(w, x, y, e.button);
         break;
+      }
       case PlayEvent::Kind::Move:
         ui.moveTo(w, x, y, 0);
         break;

@@ -71,8 +71,9 @@ TEST(WendlecastRandomPlay, HoldsItsRulesOverLongPlay) {
   // question; so does closing the splash before its hand-over.
   rules.wayOut = [](const PlayView& v) {
     using K = PlayEvent::Kind;
-    return v.prompts.empty() && (v.last.kind == K::Click || v.last.kind == K::Menu ||
-                                 v.last.kind == K::Shortcut || v.last.kind == K::CloseBox);
+    return v.prompts.empty() &&
+           (v.last.kind == K::Click || v.last.kind == K::Release || v.last.kind == K::Enter ||
+            v.last.kind == K::Menu || v.last.kind == K::Shortcut || v.last.kind == K::CloseBox);
   };
   rules.rare = {"Command3", "mnuexit"};
   for (std::uint64_t seed : {1u, 2u}) {

@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <QPointer>
-#include <QSignalBlocker>
 
 #include "shell/qt/peer.h"
 #include "shell/qt/widgets.h"
