@@ -15,6 +15,10 @@ class Prompt final : public QMessageBox {
   int answer() const;
   // The program has ended: closes the box at once, whatever its buttons.
   void finish();
+  bool yesNo() const { return yesNo_; }
+  // The box lost its window to another client and must open again.
+  bool reopen() const { return reopen_; }
+  void setReopen(bool r) { reopen_ = r; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -24,6 +28,7 @@ class Prompt final : public QMessageBox {
  private:
   bool yesNo_ = false;
   bool finishing_ = false;
+  bool reopen_ = false;
   QAbstractButton* yes_ = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "shell/forms/program.h"
 #include "shell/qt/artwork.h"
 #include "shell/qt/keys.h"
+#include "shell/qt/lost_windows.h"
 #include "shell/qt/menus.h"
 #include "shell/qt/peer.h"
 #include "shell/qt/prompt.h"
@@ -96,6 +97,8 @@ struct QtFacility::Impl final : PeerHost {
   // The program's one timer: fires when its next tick is due.
   QTimer wake;
   std::optional<std::int64_t> wakeDue;
+  // Windows that another X client destroyed.
+  std::unique_ptr<LostWindows> lost;
 
   Impl();
   ~Impl() override;
@@ -107,6 +110,7 @@ struct QtFacility::Impl final : PeerHost {
   QMargins knownDecoration(const Window& w) const;
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
+  void windowLost(QWidget* w);
 
   bool key(WindowPeer& p, Element* focused, QKeyEvent& ke);
 
@@ -126,8 +130,11 @@ struct QtFacility::Impl final : PeerHost {
   void menuChosen(WindowPeer& from, Menu& item) override;
 };
 
-QtFacility::Impl::Impl() {
+QtFacility::Impl::Impl()
+    : lost(std::make_unique<LostWindows>([this](QWidget* w) { windowLost(w); })) {
   clock.start();
+  if (QCoreApplication* app = QCoreApplication::instance())
+    app->installNativeEventFilter(lost.get());
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wake, &QTimer::timeout, &wake, [this] {
@@ -305,11 +312,41 @@ int QtFacility::Impl::messageBox(const std::string& text, int style, const std::
   if (ended) return prompt::kAnswerOk;
   Prompt box(text, style, title);
   prompts.push_back(&box);
-  // Timers keep ticking in this nested loop.
+  // Timers keep ticking in this nested loop. A box destroyed from outside
+  // opens again until it is answered.
   armWake();
-  box.exec();
+  do {
+    box.setReopen(false);
+    box.exec();
+  } while (box.reopen() && !ended);
   prompts.erase(std::find(prompts.begin(), prompts.end(), &box));
   return ended ? prompt::kAnswerOk : box.answer();
+}
+
+// Another client destroyed one of our windows. The player never loses a
+// window that way: a prompt with OK only counts as answered, one with Yes
+// and No comes back; a program window comes back and takes the way a close
+// by the player takes (its prompts, its refusal, or its end).
+void QtFacility::Impl::windowLost(QWidget* w) {
+  if (ended) return;
+  for (Prompt* box : prompts) {
+    if (box != w) continue;
+    if (box->yesNo()) {
+      // Hiding ends the box's loop; messageBox opens it again.
+      box->setReopen(true);
+      box->hide();
+      if (QWindow* h = box->windowHandle()) h->destroy();
+    } else {
+      box->accept();
+    }
+    return;
+  }
+  for (WindowPeer* p : windows) {
+    if (p->frame() != w) continue;
+    restoreNativeWindow(p->frame());
+    if (p->window().visible()) program->closeRequest(p->window());
+    return;
+  }
 }
 
 void QtFacility::Impl::end() {
