@@ -39,8 +39,11 @@ class PictureIconEngine final : public QIconEngine {
     return draw(QSize(qRound(size.width() / scale), qRound(size.height() / scale)), scale, mode);
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // The sizes a window's icon is handed to the window manager in, each
+  // rendered when the window is first shown (and at the screen's pixel
+  // ratio). Larger ones come from the installed icon files.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
   }
   QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
   QString key() const override { return QStringLiteral("tellmoor-picture"); }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
@@ -87,10 +88,53 @@ bool CaptionLabel::fits(const QFont& f) const {
   return used.height() <= height();
 }
 
+void CaptionLabel::showEvent(QShowEvent* e) {
+  if (unfitted_) fitNow();
+  QLabel::showEvent(e);
+}
+
 void CaptionLabel::fit() {
+  if (isVisible()) {
+    fitNow();
+  } else {
+    unfitted_ = true;
+  }
+}
+
+void CaptionLabel::fitNow() {
+  unfitted_ = false;
   QFont f = wanted_;
   // Smaller than 6 pixels reads as nothing; stop there.
-  while (f.pixelSize() > 6 && !text().isEmpty() && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
+  constexpr int kSmallest = 6;
+  const int wanted = f.pixelSize();
+  if (wanted > kSmallest && !text().isEmpty() && !fits(f)) {
+    // Each size tried loads a font, so start from where the widest word
+    // would just fit (width grows with the size), then close in by halving
+    // between a size that fits (or the smallest) and one that does not.
+    const QFontMetricsF m(f);
+    qreal widest = 0;
+    for (const QString& w : text().split(u' ', Qt::SkipEmptyParts)) {
+      widest = std::max(widest, m.horizontalAdvance(w));
+    }
+    const qreal scale = widest > 0 ? std::min<qreal>(1.0, width() / widest) : 1.0;
+    int fitting = kSmallest;
+    int tooBig = wanted;
+    const auto tryAt = [&](int size) {
+      f.setPixelSize(size);
+      if (fits(f)) {
+        fitting = size;
+      } else {
+        tooBig = size;
+      }
+    };
+    const int guess = static_cast<int>(wanted * scale);
+    if (guess > fitting && guess < tooBig) {
+      tryAt(guess);
+      if (fitting == guess && guess + 1 < tooBig) tryAt(guess + 1);
+    }
+    while (tooBig - fitting > 1) tryAt((fitting + tooBig) / 2);
+    f.setPixelSize(fitting);
+  }
   if (f != font()) setFont(f);
 }
 

@@ -159,11 +159,17 @@ class CaptionLabel final : public QLabel {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool fits(const QFont& f) const;
+  // Fits the caption now when the label is shown, else when it is next
+  // shown: a window being built sets caption, font and size one by one,
+  // and each font tried costs a font lookup.
   void fit();
+  void fitNow();
   QFont wanted_;
+  bool unfitted_ = false;
 };
 
 // Shows a text box's mask character in place of every character, at once
