@@ -119,23 +119,24 @@ for run in $(seq 1 "$RUNS"); do
   done
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 range() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%g-%g", lo, hi }'; }
 col() { awk -v c="$2" '{ print $c }' "$work/$1"; }
+# Each run's figure over the bare window's in the same run: the machine's
+# load drifts between runs, less within one.
+ratios() {
+  paste -d ' ' <(col "$1" "$2") <(col bare "$2") |
+    awk -v floor="$3" '$2 >= floor { print $1 / $2 }' | median
+}
+shown() { if [ -n "$1" ]; then printf '%.2fx' "$1"; else echo -; fi; }
 
-b_start=$(col bare 1 | median)
-b_cpu=$(col bare 2 | median)
-b_rss=$(col bare 3 | median)
 echo
-printf 'Xvfb 1280x1024, median of %d runs, CPU at rest over %d s\n' "$RUNS" "$REST"
-printf '%-10s | %-20s | %-7s | %-14s | %-7s | %-13s | %-6s\n' program "start ms (range)" ratio "CPU at rest %" ratio "peak RSS MiB" ratio
-printf -- '-----------+----------------------+---------+----------------+---------+---------------+-------\n'
+printf 'Xvfb 1280x1024, median of %d runs, CPU at rest over %d s; ratios are medians of each run'"'"'s ratio to the bare window\n' "$RUNS" "$REST"
+printf '%-10s | %-20s | %-6s | %-13s | %-6s | %-12s | %-6s\n' program "start ms (range)" ratio "CPU at rest %" ratio "peak RSS MiB" ratio
+printf -- '-----------+----------------------+--------+---------------+--------+--------------+-------\n'
 for p in "${programs[@]}"; do
-  s=$(col "$p" 1 | median); r=$(col "$p" 1 | range)
-  c=$(col "$p" 2 | median); m=$(col "$p" 3 | median)
-  awk -v p="$p" -v s="$s" -v r="$r" -v c="$c" -v m="$m" -v bs="$b_start" -v bc="$b_cpu" -v bm="$b_rss" '
-    function ratio(a, b) { return b > 0 ? sprintf("%.2fx", a / b) : "-" }
-    BEGIN { printf "%-10s | %-20s | %-7s | %-14s | %-7s | %-13s | %-6s\n",
-              p, sprintf("%.1f (%s)", s, r), ratio(s, bs), sprintf("%.3f", c),
-              (bc >= 0.01 ? ratio(c, bc) : "-"), sprintf("%.1f", m / 1024), ratio(m, bm) }'
+  printf '%-10s | %-20s | %-6s | %-13s | %-6s | %-12s | %-6s\n' "$p" \
+    "$(printf '%.1f' "$(col "$p" 1 | median)") ($(col "$p" 1 | range))" "$(shown "$(ratios "$p" 1 0.001)")" \
+    "$(printf '%.3f' "$(col "$p" 2 | median)")" "$(shown "$(ratios "$p" 2 0.01)")" \
+    "$(awk -v m="$(col "$p" 3 | median)" 'BEGIN { printf "%.1f", m / 1024 }')" "$(shown "$(ratios "$p" 3 1)")"
 done
