@@ -74,16 +74,16 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr) {
   const QString resource = QString::fromStdString(p.resource());
   const QSize device(qMax(1, qRound(logical.width() * dpr)),
                      qMax(1, qRound(logical.height() * dpr)));
-  const QString key = QStringLiteral("tellmoor:%1:%2:%3x%4")
+  // The ratio is part of the key and set before the pixmap is cached:
+  // setting it on a shared copy would copy the pixels.
+  const QString key = QStringLiteral("tellmoor:%1:%2:%3x%4@%5")
                           .arg(resource)
                           .arg(p.isMirrored() ? 1 : 0)
                           .arg(device.width())
-                          .arg(device.height());
+                          .arg(device.height())
+                          .arg(dpr);
   QPixmap pm;
-  if (QPixmapCache::find(key, &pm)) {
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-  }
+  if (QPixmapCache::find(key, &pm)) return pm;
   QSvgRenderer* r = rendererFor(resource);
   if (!r) return {};
   QImage img(device, QImage::Format_ARGB32_Premultiplied);
@@ -98,8 +98,8 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr) {
     r->render(&painter, QRectF(0, 0, device.width(), device.height()));
   }
   pm = QPixmap::fromImage(std::move(img));
-  QPixmapCache::insert(key, pm);
   pm.setDevicePixelRatio(dpr);
+  QPixmapCache::insert(key, pm);
   return pm;
 }
 
@@ -111,9 +111,11 @@ QIcon pictureIcon(const Picture& p) {
 QCursor pictureCursor(const Picture& p) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-  const QPixmap pm = renderPicture(p, QSize(32, 32), dpr);
+  // Rendered at the screen's pixel ratio, so that it stays sharp; the hot
+  // spot is in logical pixels, as the pixmap's ratio tells Qt.
+  const QPixmap pm = renderPicture(p, QSize(p.naturalWidth(), p.naturalHeight()), dpr);
   if (pm.isNull()) return QCursor();
-  return QCursor(pm);
+  return QCursor(pm, p.hotSpotX(), p.hotSpotY());
 }
 
 }  // namespace shell::qt
