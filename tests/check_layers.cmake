@@ -1,8 +1,8 @@
 # Checks that each layer includes only from the layers below it:
 #   shell/forms     no toolkit, nothing of the shell windows or the facilities
 #   shell/windows   the model only
-#   a game's code   the model and the shell windows (its main.cpp and its
-#                   tests/ may reach further)
+#   a game's code   the model and the shell windows, not the facility
+#                   interface (its main.cpp and its tests/ may reach further)
 # cmake -DROOT=<source dir> -DGAMES=<a;b> -P check_layers.cmake
 set(faults)
 
@@ -25,7 +25,7 @@ set(toolkit "Q[A-Za-z]|qt[a-z]*/|shell/qt/|shell/testing/")
 check_folder(shell/forms "${toolkit}|shell/windows/" "the model stands on nothing of the shell")
 check_folder(shell/windows "${toolkit}" "the shell windows stand on the model only")
 foreach(game IN LISTS GAMES)
-  check_folder(${game} "${toolkit}" "game code speaks only to the model")
+  check_folder(${game} "${toolkit}|shell/forms/facility\\.h" "game code speaks only to the model")
 endforeach()
 
 if(faults)
