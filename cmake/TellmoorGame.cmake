@@ -8,13 +8,15 @@
 #
 # Builds <name>_game (a static library of the game's windows, which the
 # tests link) and the program <name> with its version record, desktop
-# entry, AppStream metainfo and icons.
+# entry, AppStream metainfo and icons. Every installed program joins the
+# global property TELLMOOR_GAMES, from which the tests, the benchmarks and
+# scripts/play.sh (through <build>/games.txt) take the list of games.
 function(tellmoor_add_game name)
   cmake_parse_arguments(G "NO_INSTALL" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
                         "SOURCES;ASSETS" ${ARGN})
   add_library(${name}_game STATIC ${G_SOURCES})
   target_include_directories(${name}_game PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name}_game PUBLIC shell_forms PRIVATE tellmoor_warnings)
+  target_link_libraries(${name}_game PUBLIC shell_windows PRIVATE tellmoor_warnings)
 
   tellmoor_version_record(${name}
     PRODUCT_NAME "${G_PRODUCT_NAME}" FILE_VERSION "${G_FILE_VERSION}"
@@ -28,8 +30,35 @@ function(tellmoor_add_game name)
   if(G_NO_INSTALL)
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY TELLMOOR_GAMES ${name})
   tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}" ICON "${G_ICON}"
                            VERSION "${G_PRODUCT_VERSION}")
+endfunction()
+
+# The game folders of the source tree: each top-level folder whose
+# CMakeLists.txt makes a game of the folder's own name.
+function(tellmoor_game_folders out)
+  file(GLOB lists RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(folders)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${list} calls REGEX "tellmoor_add_game\\(${folder}([ \t]|$)")
+    if(calls)
+      list(APPEND folders ${folder})
+    endif()
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Writes <build>/games.txt, one game a line, for the scripts.
+function(tellmoor_write_games_list)
+  get_property(games GLOBAL PROPERTY TELLMOOR_GAMES)
+  list(JOIN games "\n" body)
+  if(games)
+    string(APPEND body "\n")
+  endif()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/games.txt CONTENT "${body}")
 endfunction()
 
 # Compiles the SVG artwork of the named asset folders into a target.

@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files '*.cpp' '*.h')
 else
-  mapfile -t files < <(find shell kestrune quennet tests bench -name '*.cpp' -o -name '*.h' | sort)
+  mapfile -t games < <(bash scripts/games.sh)
+  mapfile -t files < <(find shell tests bench "${games[@]}" -name '*.cpp' -o -name '*.h' | sort)
 fi
 if [ "${1:-}" = "--check" ]; then
   clang-format --dry-run --Werror "${files[@]}"

@@ -4,14 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-games="kestrune quennet gildamere wendlecast pindrake"
+games="$(bash scripts/games.sh | tr '\n' ' ')"
 game="${1:-}"
-if [ -z "$game" ] || ! printf '%s\n' $games | grep -qx "$game"; then
-  echo "usage: $0 <game>   (one of: $games)" >&2
+if [ -z "$game" ] || ! printf '%s\n' $games | grep -qx -- "$game"; then
+  echo "usage: $0 <game>   (one of: ${games% })" >&2
   exit 2
 fi
 
 bash scripts/deps.sh
 cmake --preset release >/dev/null
+if ! grep -qx -- "$game" build/release/games.txt; then
+  echo "$game is not a game of this build" >&2
+  exit 2
+fi
 cmake --build --preset release --target "$game"
 exec "build/release/$game/$game"

@@ -39,8 +39,11 @@ class PictureIconEngine final : public QIconEngine {
     return draw(QSize(qRound(size.width() / scale), qRound(size.height() / scale)), scale, mode);
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // The sizes a window's icon is handed to the window manager in, each
+  // rendered when the window is first shown (and at the screen's pixel
+  // ratio). Larger ones come from the installed icon files.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
   }
   QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
   QString key() const override { return QStringLiteral("tellmoor-picture"); }
@@ -71,16 +74,16 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr) {
   const QString resource = QString::fromStdString(p.resource());
   const QSize device(qMax(1, qRound(logical.width() * dpr)),
                      qMax(1, qRound(logical.height() * dpr)));
-  const QString key = QStringLiteral("tellmoor:%1:%2:%3x%4")
+  // The ratio is part of the key and set before the pixmap is cached:
+  // setting it on a shared copy would copy the pixels.
+  const QString key = QStringLiteral("tellmoor:%1:%2:%3x%4@%5")
                           .arg(resource)
                           .arg(p.isMirrored() ? 1 : 0)
                           .arg(device.width())
-                          .arg(device.height());
+                          .arg(device.height())
+                          .arg(dpr);
   QPixmap pm;
-  if (QPixmapCache::find(key, &pm)) {
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-  }
+  if (QPixmapCache::find(key, &pm)) return pm;
   QSvgRenderer* r = rendererFor(resource);
   if (!r) return {};
   QImage img(device, QImage::Format_ARGB32_Premultiplied);
@@ -95,8 +98,8 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr) {
     r->render(&painter, QRectF(0, 0, device.width(), device.height()));
   }
   pm = QPixmap::fromImage(std::move(img));
-  QPixmapCache::insert(key, pm);
   pm.setDevicePixelRatio(dpr);
+  QPixmapCache::insert(key, pm);
   return pm;
 }
 
@@ -108,8 +111,8 @@ QIcon pictureIcon(const Picture& p) {
 QCursor pictureCursor(const Picture& p) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-  // At its natural size, rendered for the screen's pixels; the hot spot
-  // is in logical pixels.
+  // Rendered at the screen's pixel ratio, so that it stays sharp; the hot
+  // spot is in logical pixels, as the pixmap's ratio tells Qt.
   const QPixmap pm = renderPicture(p, QSize(p.naturalWidth(), p.naturalHeight()), dpr);
   if (pm.isNull()) return QCursor();
   return QCursor(pm, p.hotSpotX(), p.hotSpotY());

@@ -1,5 +1,6 @@
 // The programs' SVG artwork, rendered at the size each user asks for and
-// kept in Qt's pixmap cache.
+// kept in Qt's pixmap cache: each artwork is parsed once, and rendered once
+// for each size and flip, whoever asks.
 #pragma once
 
 #include <QCursor>
@@ -19,8 +20,8 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr);
 // An icon that renders the artwork afresh at every size asked of it.
 QIcon pictureIcon(const Picture& p);
 
-// A mouse pointer of 32 x 32 logical pixels, its hot spot where the
-// picture has it (the middle unless withHotSpot set it).
+// A mouse pointer of the picture's natural size in logical pixels, with
+// its hot spot.
 QCursor pictureCursor(const Picture& p);
 
 }  // namespace shell::qt
