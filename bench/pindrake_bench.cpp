@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "bench/bench_main.h"
 #include "pindrake/form1.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
@@ -70,12 +71,4 @@ BENCHMARK(EdgeTickWithNothingToDo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  shell::qt::configureApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnWidgets(argc, argv); }

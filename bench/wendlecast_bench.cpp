@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "bench/bench_main.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/windows/shell_info.h"
@@ -76,12 +77,4 @@ BENCHMARK(RecolourAll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  shell::qt::configureApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnWidgets(argc, argv); }

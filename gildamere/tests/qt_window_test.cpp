@@ -25,6 +25,7 @@
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/qt/settings.h"
+#include "shell/qt/tests/support.h"
 
 namespace gildamere {
 namespace {
@@ -35,15 +36,8 @@ constexpr int kWaitMs = 5000;
 class GildamereOnQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    gildamere::start(program);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const Form1* f = program.find<Form1>();
-          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
-        },
-        kWaitMs))
-        << "the game window never became active";
-    game = program.find<Form1>();
+    game = shell::qt::testing::startUntilActive<Form1>(ui, program, gildamere::start, kWaitMs);
+    ASSERT_NE(game, nullptr) << "the game window never became active";
     frame = ui.frame(*game);
   }
 

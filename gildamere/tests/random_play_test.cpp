@@ -8,6 +8,7 @@
 #include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
 #include "shell/testing/headless.h"
+#include "shell/testing/random_play_check.h"
 
 namespace gildamere {
 namespace {
@@ -91,12 +92,7 @@ TEST(GildamereRandomPlay, HoldsItsRulesOverLongPlay) {
            v.last.kind == K::Shortcut || v.last.kind == K::CloseBox || v.last.kind == K::Enter;
   };
   rules.rare = {"Command2", "exit"};
-  for (std::uint64_t seed : {1u, 2u}) {
-    const auto r = shell::testing::randomPlay(rules, seed, shell::testing::playEvents(10000));
-    EXPECT_FALSE(r.failure) << shell::testing::report(r);
-    EXPECT_GT(r.runs, 1) << "the player never found a way out";
-    RecordProperty("seed_" + std::to_string(seed), shell::testing::report(r));
-  }
+  shell::testing::expectHoldsOverPlay(rules);
 }
 
 }  // namespace

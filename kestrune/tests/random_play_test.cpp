@@ -9,6 +9,7 @@
 #include "kestrune/kestrune.h"
 #include "kestrune/main_menu.h"
 #include "shell/testing/headless.h"
+#include "shell/testing/random_play_check.h"
 
 namespace kestrune {
 namespace {
@@ -99,12 +100,7 @@ TEST(KestruneRandomPlay, HoldsItsRulesOverLongPlay) {
     return !v.prompts.empty() && v.prompts.back().rfind("Goodbye!: Your score is: ", 0) == 0;
   };
   rules.rare = {"Command4", "mnuexit"};
-  for (std::uint64_t seed : {1u, 2u}) {
-    const auto r = shell::testing::randomPlay(rules, seed, shell::testing::playEvents(10000));
-    EXPECT_FALSE(r.failure) << shell::testing::report(r);
-    EXPECT_GT(r.runs, 1) << "the player never found a way out";
-    RecordProperty("seed_" + std::to_string(seed), shell::testing::report(r));
-  }
+  shell::testing::expectHoldsOverPlay(rules);
 }
 
 }  // namespace

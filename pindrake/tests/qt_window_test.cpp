@@ -23,6 +23,7 @@
 #include "pindrake/pindrake.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
+#include "shell/qt/tests/support.h"
 
 namespace pindrake {
 namespace {
@@ -65,15 +66,8 @@ class Answerer {
 class PindrakeOnQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    pindrake::start(program);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const Form1* f = program.find<Form1>();
-          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
-        },
-        kWaitMs))
-        << "the game window never became active";
-    game = program.find<Form1>();
+    game = shell::qt::testing::startUntilActive<Form1>(ui, program, pindrake::start, kWaitMs);
+    ASSERT_NE(game, nullptr) << "the game window never became active";
     frame = ui.frame(*game);
     // Held still, at places away from the panel and the button.
     game->Timer1.setEnabled(false);

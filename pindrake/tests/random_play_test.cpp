@@ -9,6 +9,7 @@
 #include "pindrake/pindrake.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"
+#include "shell/testing/random_play_check.h"
 
 namespace pindrake {
 namespace {
@@ -96,12 +97,7 @@ TEST(PindrakeRandomPlay, HoldsItsRulesOverLongPlay) {
     return v.prompts.back().rfind("Goodbye!: Your Score Is: ", 0) == 0;
   };
   rules.rare = {"Command1", "mnuext"};
-  for (std::uint64_t seed : {1u, 2u}) {
-    const auto r = shell::testing::randomPlay(rules, seed, shell::testing::playEvents(10000));
-    EXPECT_FALSE(r.failure) << shell::testing::report(r);
-    EXPECT_GT(r.runs, 1) << "the player never found a way out";
-    RecordProperty("seed_" + std::to_string(seed), shell::testing::report(r));
-  }
+  shell::testing::expectHoldsOverPlay(rules);
 }
 
 }  // namespace

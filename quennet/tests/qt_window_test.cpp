@@ -21,6 +21,7 @@
 #include "quennet/quennet.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
+#include "shell/qt/tests/support.h"
 #include "shell/windows/shell_windows.h"
 
 namespace quennet {
@@ -74,16 +75,8 @@ class Answerer {
 class QuennetOnQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    quennet::start(program);
-    // The splash hands over to the game window after a second.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const Form1* f = program.find<Form1>();
-          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
-        },
-        kWaitMs))
-        << "the game window never became active";
-    game = program.find<Form1>();
+    game = shell::qt::testing::startUntilActive<Form1>(ui, program, quennet::start, kWaitMs);
+    ASSERT_NE(game, nullptr) << "the game window never became active";
     frame = ui.frame(*game);
   }
 

@@ -9,6 +9,7 @@
 #include "quennet/quennet.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"
+#include "shell/testing/random_play_check.h"
 
 namespace quennet {
 namespace {
@@ -95,12 +96,7 @@ TEST(QuennetRandomPlay, HoldsItsRulesOverLongPlay) {
     return v.last.kind == PlayEvent::Kind::CloseBox;
   };
   rules.rare = {"mnuext"};
-  for (std::uint64_t seed : {1u, 2u}) {
-    const auto r = shell::testing::randomPlay(rules, seed, shell::testing::playEvents(10000));
-    EXPECT_FALSE(r.failure) << shell::testing::report(r);
-    EXPECT_GT(r.runs, 1) << "the player never found a way out";
-    RecordProperty("seed_" + std::to_string(seed), shell::testing::report(r));
-  }
+  shell::testing::expectHoldsOverPlay(rules);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
+#include "shell/qt/tests/support.h"
 #include "wendlecast/form1.h"
 #include "wendlecast/wendlecast.h"
 
@@ -27,15 +28,8 @@ const QColor kBlack(0, 0, 0);
 class WendlecastOnQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    wendlecast::start(program);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const Form1* f = program.find<Form1>();
-          return f && ui.frame(*f) && ui.frame(*f)->isActiveWindow();
-        },
-        kWaitMs))
-        << "the field never became active";
-    game = program.find<Form1>();
+    game = shell::qt::testing::startUntilActive<Form1>(ui, program, wendlecast::start, kWaitMs);
+    ASSERT_NE(game, nullptr) << "the field never became active";
     frame = ui.frame(*game);
     client = ui.client(*game);
   }

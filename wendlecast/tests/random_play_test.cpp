@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/testing/headless.h"
+#include "shell/testing/random_play_check.h"
 #include "wendlecast/form1.h"
 #include "wendlecast/wendlecast.h"
 
@@ -76,12 +77,7 @@ TEST(WendlecastRandomPlay, HoldsItsRulesOverLongPlay) {
             v.last.kind == K::Menu || v.last.kind == K::Shortcut || v.last.kind == K::CloseBox);
   };
   rules.rare = {"Command3", "mnuexit"};
-  for (std::uint64_t seed : {1u, 2u}) {
-    const auto r = shell::testing::randomPlay(rules, seed, shell::testing::playEvents(10000));
-    EXPECT_FALSE(r.failure) << shell::testing::report(r);
-    EXPECT_GT(r.runs, 1) << "the player never found a way out";
-    RecordProperty("seed_" + std::to_string(seed), shell::testing::report(r));
-  }
+  shell::testing::expectHoldsOverPlay(rules);
 }
 
 }  // namespace

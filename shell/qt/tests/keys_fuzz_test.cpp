@@ -64,8 +64,10 @@ TEST(KeyFuzz, EveryKeyAndModifierGivesOneAnswerInRange) {
 TEST(KeyFuzz, CtrlWithALetterAlwaysTypesItsControlCode) {
   for (int letter = 0; letter < 26; ++letter) {
     const int key = Qt::Key_A + letter;
-    for (const Qt::KeyboardModifiers extra : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-      for (const QString& text : {QString(), QString(QChar(letter + 1)), QString(QChar('a' + letter))}) {
+    for (const Qt::KeyboardModifiers extra :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      for (const QString& text :
+           {QString(), QString(QChar(letter + 1)), QString(QChar('a' + letter))}) {
         const KeyPress k = keyPress(key, Qt::ControlModifier | extra, text);
         EXPECT_EQ(k.kind, KeyPress::Kind::Character) << char('A' + letter);
         EXPECT_EQ(k.code, letter + 1) << char('A' + letter);

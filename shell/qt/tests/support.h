@@ -136,4 +136,19 @@ inline void whenPromptOpens(std::function<void(QMessageBox*)> act) {
   });
 }
 
+// Starts a program as its main() does, `start` naming its windows and
+// opening its splash, and waits (bounded) until the splash has handed over
+// and the main window `W` is the active window; nullptr if it never is.
+template <class W>
+W* startUntilActive(QtFacility& ui, Program& program, void (*start)(Program&), int ms = 5000) {
+  start(program);
+  const bool active = QTest::qWaitFor(
+      [&] {
+        const W* w = program.find<W>();
+        return w && ui.frame(*w) && ui.frame(*w)->isActiveWindow();
+      },
+      ms);
+  return active ? program.find<W>() : nullptr;
+}
+
 }  // namespace shell::qt::testing
