@@ -1,13 +1,14 @@
 // The artwork on real pixmaps: rendered once per size and shared, window
 // icons in the sizes handed to the window manager, pointers with their hot
 // spot.
+#include "shell/qt/artwork.h"
+
 #include <gtest/gtest.h>
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
-#include "shell/qt/artwork.h"
 #include "shell/qt/tests/support.h"
 
 namespace shell::qt {
