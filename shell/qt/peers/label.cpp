@@ -66,19 +66,14 @@ class CaptionLabel final : public QLabel {
     // Smaller than 6 pixels reads as nothing; stop there.
     constexpr int kSmallest = 6;
     const int wanted = f.pixelSize();
-    if (wanted > kSmallest && !text().isEmpty() && !fits(f)) {
-      // Each size tried loads a font, so start from where the widest word
-      // would just fit (width grows with the size), then close in by
-      // halving between a size that fits (or the smallest) and one that
-      // does not.
-      const QFontMetricsF m(f);
-      qreal widest = 0;
-      for (const QString& w : text().split(u' ', Qt::SkipEmptyParts)) {
-        widest = std::max(widest, m.horizontalAdvance(w));
-      }
-      const qreal scale = widest > 0 ? std::min<qreal>(1.0, width() / widest) : 1.0;
+    if (wanted > kSmallest && !text().isEmpty()) {
+      // The largest size that fits, between one that fits (or the
+      // smallest) and one that does not; a smaller font never needs more
+      // room. Each size tried loads a font, so the first try is where the
+      // widest word would just fit, as the font the label has now (loaded
+      // already) measures it, then its neighbour, then halving what is left.
       int fitting = kSmallest;
-      int tooBig = wanted;
+      int tooBig = wanted + 1;
       const auto tryAt = [&](int size) {
         f.setPixelSize(size);
         if (fits(f)) {
@@ -87,10 +82,21 @@ class CaptionLabel final : public QLabel {
           tooBig = size;
         }
       };
-      const int guess = static_cast<int>(wanted * scale);
-      if (guess > fitting && guess < tooBig) {
-        tryAt(guess);
-        if (fitting == guess && guess + 1 < tooBig) tryAt(guess + 1);
+      int guess = wanted;
+      const QFontMetricsF now(font());
+      qreal widest = 0;
+      for (const QString& w : text().split(u' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, now.horizontalAdvance(w));
+      }
+      if (widest > 0 && font().pixelSize() > 0) {
+        const qreal just = font().pixelSize() * width() / widest;
+        guess = std::clamp(static_cast<int>(just), kSmallest + 1, wanted);
+      }
+      tryAt(guess);
+      if (fitting == guess && guess + 1 < tooBig) {
+        tryAt(guess + 1);
+      } else if (tooBig == guess && guess - 1 > fitting) {
+        tryAt(guess - 1);
       }
       while (tooBig - fitting > 1) tryAt((fitting + tooBig) / 2);
       f.setPixelSize(fitting);
