@@ -10,6 +10,7 @@
 
 #include "bench/bench_main.h"
 #include "gildamere/form1.h"
+#include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/windows/shell_info.h"
@@ -35,7 +36,7 @@ void FlickerTickWithRepaint(benchmark::State& state) {
   Scene s;
   s.game->Timer3.setEnabled(true);  // the reels turn; the loop delivers the ticks
   for (auto _ : state) {
-    s.program.tick(s.game->Timer3);
+    shell::Port(s.program).tick(s.game->Timer3);
     s.client->repaint();
   }
 }
@@ -44,7 +45,7 @@ BENCHMARK(FlickerTickWithRepaint)->Unit(benchmark::kMicrosecond);
 void DisplayTickAtRest(benchmark::State& state) {
   Scene s;
   for (auto _ : state) {
-    s.program.tick(s.game->Timer1);
+    shell::Port(s.program).tick(s.game->Timer1);
     benchmark::ClobberMemory();
   }
 }
@@ -56,7 +57,7 @@ void DisplayTickOfNewDollarsWithRepaint(benchmark::State& state) {
   for (auto _ : state) {
     big = !big;
     s.game->Label3.setCaption(big ? "1022" : "97");
-    s.program.tick(s.game->Timer1);
+    shell::Port(s.program).tick(s.game->Timer1);
     s.client->repaint();
   }
 }
@@ -71,7 +72,7 @@ void DisplayTickOf400DigitsWithRepaint(benchmark::State& state) {
   for (auto _ : state) {
     big = !big;
     s.game->Label3.setCaption(big ? huge : "25");
-    s.program.tick(s.game->Timer1);
+    shell::Port(s.program).tick(s.game->Timer1);
     s.client->repaint();
   }
 }

@@ -10,6 +10,7 @@
 
 #include "bench/bench_main.h"
 #include "pindrake/form1.h"
+#include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 
@@ -33,7 +34,7 @@ struct Scene {
   void tick(shell::Timer& t) {
     // Run as the timer's own tick, with the timer on only for the call.
     t.setEnabled(true);
-    program.tick(t);
+    shell::Port(program).tick(t);
     t.setEnabled(false);
   }
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "bench/bench_main.h"
+#include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/windows/shell_info.h"
@@ -32,9 +33,9 @@ struct Scene {
   // A scatter under way, as Start leaves it, without its timers' own
   // ticks getting in the way: the benchmark delivers them.
   void scattering() {
-    program.click(f->Command2);
-    program.click(f->Command1);
-    program.tick(f->Timer1);
+    shell::Port(program).click(f->Command2);
+    shell::Port(program).click(f->Command1);
+    shell::Port(program).tick(f->Timer1);
   }
 };
 
@@ -42,7 +43,7 @@ void ScatterTick(benchmark::State& state) {
   Scene s;
   s.scattering();
   for (auto _ : state) {
-    s.program.tick(s.f->Timer1);
+    shell::Port(s.program).tick(s.f->Timer1);
     s.client->repaint();
   }
 }
@@ -55,7 +56,7 @@ void EndOfScatter(benchmark::State& state) {
     s.scattering();
     s.client->repaint();
     state.ResumeTiming();
-    s.program.tick(s.f->Timer2);
+    shell::Port(s.program).tick(s.f->Timer2);
     s.client->repaint();
   }
 }
@@ -63,13 +64,14 @@ BENCHMARK(EndOfScatter)->Unit(benchmark::kMicrosecond);
 
 void RecolourAll(benchmark::State& state) {
   Scene s;
-  for (int k : {2, 7, 0, 4, 8, 1, 6, 3}) s.program.click(s.f->Image1[static_cast<shell::Index>(k)]);
+  for (int k : {2, 7, 0, 4, 8, 1, 6, 3})
+    shell::Port(s.program).click(s.f->Image1[static_cast<shell::Index>(k)]);
   s.scattering();
-  s.program.tick(s.f->Timer2);  // the floor row shows
+  shell::Port(s.program).tick(s.f->Timer2);  // the floor row shows
   bool blue = false;
   for (auto _ : state) {
     blue = !blue;
-    s.program.menu(blue ? s.f->mnublu : s.f->mnuyel);
+    shell::Port(s.program).menu(blue ? s.f->mnublu : s.f->mnuyel);
     s.client->repaint();
   }
 }

@@ -23,9 +23,9 @@ endfunction()
 
 set(toolkit "Q[A-Za-z]|qt[a-z]*/|shell/qt/|shell/testing/")
 check_folder(shell/forms "${toolkit}|shell/windows/" "the model stands on nothing of the shell")
-check_folder(shell/windows "${toolkit}" "the shell windows stand on the model only")
+check_folder(shell/windows "${toolkit}|shell/forms/facility\\.h|shell/forms/port\\.h" "the shell windows stand on the model only")
 foreach(game IN LISTS GAMES)
-  check_folder(${game} "${toolkit}|shell/forms/facility\\.h" "game code speaks only to the model")
+  check_folder(${game} "${toolkit}|shell/forms/facility\\.h|shell/forms/port\\.h" "game code speaks only to the model")
 endforeach()
 
 if(faults)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gildamere/tests/game.h"
+#include "shell/forms/port.h"
 
 namespace gildamere::testing {
 namespace {
@@ -25,9 +26,9 @@ struct Box : Game {
   // One key in the money field as a keyboard sends it: the press with the
   // character (0 for none), the field's text after the edit, the release.
   void key(Form5& b, int ch, const std::string& edited, int code) {
-    if (ch != 0) program.keyPress(b, &b.Text2, static_cast<std::int16_t>(ch));
-    program.textEdited(b.Text2, edited);
-    program.keyUp(b.Text2, static_cast<std::int16_t>(code), 0);
+    if (ch != 0) shell::Port(program).keyPress(b, &b.Text2, static_cast<std::int16_t>(ch));
+    shell::Port(program).textEdited(b.Text2, edited);
+    shell::Port(program).keyUp(b.Text2, static_cast<std::int16_t>(code), 0);
   }
 };
 
@@ -114,7 +115,7 @@ TEST_P(Password, ExpandsAtTheKeystrokeThatCompletesAnAcceptedText) {
   Form5& b = g.open();
   const std::string typed = typedText(c.typed);
   if (c.pasted) {
-    ASSERT_TRUE(g.program.textEdited(b.Text1, typed));
+    ASSERT_TRUE(shell::Port(g.program).textEdited(b.Text1, typed));
   }
   for (std::size_t i = 0; i < typed.size() && !c.pasted; ++i) {
     ASSERT_TRUE(g.ui.type(b.Text1, typed.substr(i, 1)));
@@ -169,12 +170,12 @@ TEST(MoneyFilter, AHeldLetterShowsOneLetterMoreUntilItsRelease) {
   Box g;
   Form5& b = g.unlocked();
   for (int repeat = 0; repeat < 3; ++repeat) {
-    g.program.keyPress(b, &b.Text2, 'a');
+    shell::Port(g.program).keyPress(b, &b.Text2, 'a');
     EXPECT_EQ(b.Text2.text(), "100");
-    g.program.textEdited(b.Text2, b.Text2.text() + "a");
+    shell::Port(g.program).textEdited(b.Text2, b.Text2.text() + "a");
     EXPECT_EQ(b.Text2.text(), "100a") << "repeat " << repeat;
   }
-  g.program.keyUp(b.Text2, 'A', 0);
+  shell::Port(g.program).keyUp(b.Text2, 'A', 0);
   EXPECT_EQ(b.Text2.text(), "100");
   EXPECT_EQ(b.Label4.caption(), "100");
 }
@@ -192,12 +193,12 @@ TEST(MoneyFilter, BackspaceAndDeleteWork) {
 TEST(MoneyFilter, ALetterTypedWhileAnotherKeyIsDownNeverStays) {
   Box g;
   Form5& b = g.unlocked();
-  g.program.keyPress(b, &b.Text2, 'a');
-  g.program.textEdited(b.Text2, "100a");
-  g.program.keyPress(b, &b.Text2, '5');
-  g.program.textEdited(b.Text2, "100a5");
-  g.program.keyUp(b.Text2, 'A', 0);
-  g.program.keyUp(b.Text2, '5', 0);
+  shell::Port(g.program).keyPress(b, &b.Text2, 'a');
+  shell::Port(g.program).textEdited(b.Text2, "100a");
+  shell::Port(g.program).keyPress(b, &b.Text2, '5');
+  shell::Port(g.program).textEdited(b.Text2, "100a5");
+  shell::Port(g.program).keyUp(b.Text2, 'A', 0);
+  shell::Port(g.program).keyUp(b.Text2, '5', 0);
   EXPECT_EQ(b.Text2.text(), "100");
   EXPECT_EQ(b.Label4.caption(), "100");
 }
@@ -214,11 +215,11 @@ TEST_P(Paste, TextThatArrivesWithoutTypingPassesTheSameFilter) {
   const PasteCase& c = GetParam();
   Box g;
   Form5& b = g.unlocked();
-  ASSERT_TRUE(g.program.textEdited(b.Text2, c.pasted));
+  ASSERT_TRUE(shell::Port(g.program).textEdited(b.Text2, c.pasted));
   EXPECT_EQ(b.Text2.text(), c.stays);
   EXPECT_EQ(b.Label4.caption(), c.stays) << "taken as the last accepted text";
-  g.program.keyPress(b, &b.Text2, 'x');
-  g.program.keyUp(b.Text2, 'X', 0);
+  shell::Port(g.program).keyPress(b, &b.Text2, 'x');
+  shell::Port(g.program).keyUp(b.Text2, 'X', 0);
   EXPECT_EQ(b.Text2.text(), c.stays);
 }
 

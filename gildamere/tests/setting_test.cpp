@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gildamere/tests/game.h"
+#include "shell/forms/port.h"
 
 namespace gildamere::testing {
 namespace {
@@ -18,7 +19,7 @@ using shell::SettingList;
 struct Configured : shell::testing::Harness {
   Configured(const SettingList& setting, std::string* err)
       : Harness([&setting, err](shell::Program& p) {
-          static_cast<Headless&>(p.facility()).setSetting("mnypwd", setting);
+          static_cast<Headless&>(shell::Port(p).facility()).setSetting("mnypwd", setting);
           ::testing::internal::CaptureStderr();
           gildamere::start(p);
           *err = ::testing::internal::GetCapturedStderr();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pindrake/tests/game.h"
+#include "shell/forms/port.h"
 
 namespace pindrake {
 namespace {
@@ -302,7 +303,7 @@ TEST(EdgeRules, UseTheFieldSizeAsItIsNow) {
   Game g(6690, 4140);
   Form1& f = g.w();
   f.Timer1.setEnabled(false);
-  g.h.program.clientResized(f, 9000, 6000);
+  shell::Port(g.h.program).clientResized(f, 9000, 6000);
   EXPECT_EQ(f.scaleWidth(), 9000);
   g.putMouse(0, 0);
   g.putDog(8055, 5055);

@@ -3,26 +3,23 @@
 // tests drive with virtual time.
 #pragma once
 
+// Only the model and its facilities see this: game code speaks to the model.
+#if !defined(TELLMOOR_FACILITY)
+#error "shell/forms/facility.h is for the model and its facilities"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/forms/elements.h"
+#include "shell/forms/setting.h"
 #include "shell/forms/window.h"
 
 namespace shell {
 
 class Program;
-
-// A setting of a program read from the user's configuration: a list of
-// texts. `file` names where it was looked for, for messages.
-struct SettingList {
-  enum class Status : std::uint8_t { Absent, Unreadable, Found };
-  Status status = Status::Absent;
-  std::vector<std::string> texts;
-  std::string file;
-};
 
 class Facility {
  public:

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shell/forms/facility.h"
+
 namespace shell {
 
 Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*this); }
@@ -182,6 +184,16 @@ void Program::endByItself() {
     facility_.endProgram();
     throw ProgramEnded{};
   }
+}
+
+void Program::beep() {
+  noteImpure();
+  facility_.beep();
+}
+
+void Program::randomize() {
+  noteImpure();
+  chance_.reseed(facility_.secondsSinceMidnight());
 }
 
 SettingList Program::readSetting(const std::string& programName, const std::string& key) {

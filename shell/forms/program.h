@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "shell/forms/chance.h"
-#include "shell/forms/facility.h"
+#include "shell/forms/setting.h"
 #include "shell/forms/timer_queue.h"
 #include "shell/forms/window.h"
 
 namespace shell {
 
 struct ShellInfo;
+class Facility;
+class Port;
 
 // Thrown by EndProgram to unwind every handler on the stack; the program's
 // dispatch catches it. Game code never catches it.
@@ -52,8 +54,6 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();
-
-  Facility& facility() const { return facility_; }
 
   // The shell's per-program values (splash title, Help text, icons).
   void setShell(const ShellInfo& info) { shell_ = &info; }
@@ -104,16 +104,10 @@ class Program {
   int msgBox(std::string_view text, int style = prompt::kOk, std::string_view title = {});
   bool promptOpen() const { return promptDepth_ > 0; }
 
-  void beep() {
-    noteImpure();
-    facility_.beep();
-  }
+  void beep();
 
   // ClockRandom.
-  void randomize() {
-    noteImpure();
-    chance_.reseed(facility_.secondsSinceMidnight());
-  }
+  void randomize();
   Chance& chance() {
     noteImpure();
     return chance_;
@@ -147,7 +141,12 @@ class Program {
   // `programName` ("gildamere").
   SettingList readSetting(const std::string& programName, const std::string& key);
 
-  // --- The one way in for every event. Facilities call these. ---------
+ private:
+  friend class Window;
+  // Facilities reach the program through a Port (shell/forms/port.h).
+  friend class Port;
+
+  // --- The one way in for every event, for the facilities. ------------
   // A raw pointer event in `w`'s client coordinates: the program's router
   // decides which element or window it reaches. A press goes to the
   // topmost element under the pointer that takes pointer events (or the
@@ -195,8 +194,8 @@ class Program {
   // Delivers one tick of `t` now, as runDueTimers does.
   bool tick(Timer& t);
 
- private:
-  friend class Window;
+  Facility& facility() const { return facility_; }
+
   struct Slot {
     std::type_index type;
     std::unique_ptr<Window> window;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/forms/facility.h"
 #include "shell/forms/program.h"
 
 namespace shell {

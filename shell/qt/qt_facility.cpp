@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/artwork.h"
 #include "shell/qt/keys.h"
@@ -118,10 +119,10 @@ struct QtFacility::Impl final : PeerHost {
   bool elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& e) override;
   bool elementKey(ElementPeer& from, QKeyEvent& e) override;
   void elementFocused(Element& e) override { e.window().setFocused(&e); }
-  void clicked(Element& e) override { program->click(e); }
-  void toggled(CheckBox& c) override { program->toggle(c); }
+  void clicked(Element& e) override { Port(*program).click(e); }
+  void toggled(CheckBox& c) override { Port(*program).toggle(c); }
   void edited(TextBox& t, const QString& text) override {
-    program->textEdited(t, text.toStdString());
+    Port(*program).textEdited(t, text.toStdString());
   }
   bool windowPointer(WindowPeer& from, QMouseEvent& e) override;
   bool windowKey(WindowPeer& from, QKeyEvent& e) override { return key(from, nullptr, e); }
@@ -139,7 +140,7 @@ QtFacility::Impl::Impl()
   wake.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wake, &QTimer::timeout, &wake, [this] {
     wakeDue.reset();
-    if (!ended && program) program->runDueTimers();
+    if (!ended && program) Port(*program).runDueTimers();
   });
 }
 
@@ -229,14 +230,14 @@ bool QtFacility::Impl::elementPointer(ElementPeer& from, QWidget* widget, QMouse
   if (!p) return true;
   const QPointer<ElementPeer> guard(&from);
   const QPointF at = widget->mapTo(p->client(), me.position());
-  program->pointer(p->window(), toPointerEvent(me, at));
+  Port(*program).pointer(p->window(), toPointerEvent(me, at));
   // A text box acts on it too (its caret), unless it went meanwhile.
   return gone(guard) || !from.keepsPointer();
 }
 
 bool QtFacility::Impl::windowPointer(WindowPeer& from, QMouseEvent& me) {
   if (ended) return true;
-  program->pointer(from.window(), toPointerEvent(me, me.position()));
+  Port(*program).pointer(from.window(), toPointerEvent(me, me.position()));
   return true;
 }
 
@@ -262,11 +263,11 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
         } else if (Button* d = w.defaultButton(); d && d->shownInWindow() && d->enabledInWindow()) {
           target = d;
         }
-        if (target) program->click(*target);
+        if (target) Port(*program).click(*target);
         return true;
       }
       case KeyPress::Kind::Character:
-        program->keyPress(w, focused, k.code);
+        Port(*program).keyPress(w, focused, k.code);
         return gone(guard);
       case KeyPress::Kind::Nothing:
         return false;
@@ -279,8 +280,8 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
     return true;
   }
   if (focused && focused->kind() == Kind::TextBox) {
-    program->keyUp(static_cast<TextBox&>(*focused), keyRelease(ke.key(), ke.modifiers()),
-                   shiftState(ke.modifiers()));
+    Port(*program).keyUp(static_cast<TextBox&>(*focused), keyRelease(ke.key(), ke.modifiers()),
+                         shiftState(ke.modifiers()));
     return gone(guard);
   }
   return false;
@@ -289,19 +290,19 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
 void QtFacility::Impl::closeAsked(WindowPeer& from) {
   // Whatever the window manager sends (Alt+F4, its own menu, wmctrl -c):
   // the program refuses it for a window without a control box.
-  if (!ended) program->closeRequest(from.window());
+  if (!ended) Port(*program).closeRequest(from.window());
 }
 
 void QtFacility::Impl::clientResized(WindowPeer& from) {
   if (ended) return;
   const QWidget* client = from.client();
-  program->clientResized(from.window(), static_cast<float>(client->width() * kTwipsPerPixel),
-                         static_cast<float>(client->height() * kTwipsPerPixel));
+  Port(*program).clientResized(from.window(), static_cast<float>(client->width() * kTwipsPerPixel),
+                               static_cast<float>(client->height() * kTwipsPerPixel));
 }
 
 void QtFacility::Impl::menuChosen(WindowPeer& from, Menu& item) {
   const QPointer<WindowPeer> guard(&from);
-  program->menu(item);
+  Port(*program).menu(item);
   // Qt may have ticked a checkable item; the model's flags stand.
   if (!gone(guard)) syncMenus(from);
 }
@@ -344,7 +345,7 @@ void QtFacility::Impl::windowLost(QWidget* w) {
   for (WindowPeer* p : windows) {
     if (p->frame() != w) continue;
     restoreNativeWindow(p->frame());
-    if (p->window().visible()) program->closeRequest(p->window());
+    if (p->window().visible()) Port(*program).closeRequest(p->window());
     return;
   }
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "shell/forms/port.h"
+
 namespace shell::testing {
 
 Headless::Headless() = default;
@@ -18,7 +20,7 @@ void Headless::advance(std::int64_t ms) {
     }
     if (!next || *next > target) break;
     if (*next > now_) now_ = *next;
-    program_->runDueTimers();
+    Port(*program_).runDueTimers();
   }
   if (target > now_) now_ = target;
 }
@@ -144,7 +146,7 @@ bool Headless::click(Element& e) {
   // there takes the click instead.
   float x = 0, y = 0;
   windowPlace(e, x, y);
-  if (e.kind() == Kind::Line) return program_->click(e);
+  if (e.kind() == Kind::Line) return Port(*program_).click(e);
   x += e.width() / 2;
   y += e.height() / 2;
   Window& w = e.window();
@@ -178,7 +180,7 @@ bool Headless::pointer(Window& w, PointerEvent::Action action, float x, float y,
   }
   ev.buttons =
       static_cast<std::int16_t>(action == PointerEvent::Action::Move ? held_ | button : held_);
-  return program_->pointer(w, ev);
+  return Port(*program_).pointer(w, ev);
 }
 
 bool Headless::pressAt(Window& w, float x, float y, std::int16_t button, std::int16_t shift) {
@@ -193,7 +195,7 @@ bool Headless::releaseAt(Window& w, float x, float y, std::int16_t button, std::
 
 bool Headless::keyPress(Window& w, std::int16_t ch) {
   if (!canUse(w) || activeWindow() != &w) return false;
-  return program_->keyPress(w, w.focused(), ch);
+  return Port(*program_).keyPress(w, w.focused(), ch);
 }
 
 bool Headless::focus(Element& e) {
@@ -221,13 +223,13 @@ bool Headless::type(TextBox& t, std::string_view text) {
   } watch(*this, t.window());
   for (char c : text) {
     const auto ch = static_cast<std::int16_t>(static_cast<unsigned char>(c));
-    if (!program_->keyPress(t.window(), &t, ch)) return false;
+    if (!Port(*program_).keyPress(t.window(), &t, ch)) return false;
     if (ended_ || typingGone_) return true;
     // The box inserts the character after the handler has run.
-    program_->textEdited(t, t.text() + c);
+    Port(*program_).textEdited(t, t.text() + c);
     if (ended_ || typingGone_) return true;
     const int upper = std::toupper(static_cast<unsigned char>(c));
-    program_->keyUp(t, static_cast<std::int16_t>(upper), 0);
+    Port(*program_).keyUp(t, static_cast<std::int16_t>(upper), 0);
     if (ended_ || typingGone_) return true;
   }
   return true;
@@ -237,17 +239,17 @@ bool Headless::enter(Window& w) {
   if (!canUse(w) || activeWindow() != &w) return false;
   Element* f = w.focused();
   if (f && f->kind() == Kind::Button && f->shownInWindow() && f->enabledInWindow()) {
-    return program_->click(*f);
+    return Port(*program_).click(*f);
   }
   Button* d = w.defaultButton();
-  if (d && d->shownInWindow() && d->enabledInWindow()) return program_->click(*d);
+  if (d && d->shownInWindow() && d->enabledInWindow()) return Port(*program_).click(*d);
   return false;
 }
 
 bool Headless::chooseMenu(Menu& item) {
   if (!canUse(item.window()) || !item.reachable() || item.separator()) return false;
   if (!item.parentMenu() && !item.items().empty()) return false;  // a menu opens, no command
-  return program_->menu(item);
+  return Port(*program_).menu(item);
 }
 
 bool Headless::shortcut(Window& w, std::string_view keys) {
@@ -255,14 +257,14 @@ bool Headless::shortcut(Window& w, std::string_view keys) {
   for (Element* e : w.elements()) {
     if (e->kind() != Kind::Menu) continue;
     auto& m = static_cast<Menu&>(*e);
-    if (m.shortcut() == keys && m.reachable()) return program_->menu(m);
+    if (m.shortcut() == keys && m.reachable()) return Port(*program_).menu(m);
   }
   return false;
 }
 
 bool Headless::closeBox(Window& w) {
   if (!canUse(w) || !w.controlBox()) return false;
-  return program_->closeRequest(w);
+  return Port(*program_).closeRequest(w);
 }
 
 }  // namespace shell::testing

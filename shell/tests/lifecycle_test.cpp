@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/port.h"
 #include "shell/tests/plain_window.h"
 
 namespace shell::tests {
@@ -280,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Started& s, std::function<void()> end) {
                   Program& p = s.program;
                   // Form2 goes now and is made anew by the click.
-                  p.closeRequest(s.h.form<Form2>());
+                  Port(p).closeRequest(s.h.form<Form2>());
                   journal().afterLoad = [end, &p](Window& w) {
                     if (w.name() == "Form2") endThenGoOn(end, p);
                   };
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Form2& f2 = s.h.form<Form2>();
                   f2.onUnload = [end, &p] { endThenGoOn(end, p); };
                   s.h.form<Form3>().Command1.onClick = [&p, &f2] {
-                    p.closeRequest(f2);
+                    Port(p).closeRequest(f2);
                     endThenGoOn([] {}, p);
                   };
                 },
@@ -400,7 +401,7 @@ TEST_P(OwnWindowClosedFrom, HandlerGoesOnSafelyAndTheWindowIsGone) {
   Form2& f2 = s.h.form<Form2>();
   f2.show();
   Program& program = s.program;
-  GetParam().install(f2, [&program, &f2] { program.closeRequest(f2); });
+  GetParam().install(f2, [&program, &f2] { Port(program).closeRequest(f2); });
   GetParam().trigger(s, f2);
   EXPECT_FALSE(s.ui.ended());
   EXPECT_EQ(journal().count("Form2 unload"), 1);
@@ -418,7 +419,7 @@ TEST_P(OwnWindowClosedFrom, LastWindowEndsTheProgramSafely) {
   f2.show();
   ASSERT_TRUE(s.ui.closeBox(s.form1));
   Program& program = s.program;
-  GetParam().install(f2, [&program, &f2] { program.closeRequest(f2); });
+  GetParam().install(f2, [&program, &f2] { Port(program).closeRequest(f2); });
   GetParam().trigger(s, f2);
   EXPECT_TRUE(s.ui.ended());
   EXPECT_TRUE(s.program.windows().empty());

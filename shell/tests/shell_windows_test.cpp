@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/forms/captions.h"
+#include "shell/forms/port.h"
 #include "shell/testing/session.h"
 #include "shell/windows/shell_info.h"
 
@@ -245,7 +246,7 @@ TEST_F(AboutBox, OkHidesItAndItShowsAgainUnchangedAndItHasNoCloseBox) {
   ASSERT_EQ(s.find<Form200>(), about);
   EXPECT_TRUE(about->visible());
   // Nor does a close from the window manager (Alt+F4) reach it.
-  EXPECT_FALSE(s.program.closeRequest(*about));
+  EXPECT_FALSE(Port(s.program).closeRequest(*about));
   ASSERT_EQ(s.find<Form200>(), about);
   EXPECT_TRUE(about->visible());
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/port.h"
 #include "shell/tests/plain_window.h"
 
 namespace shell::tests {
@@ -321,8 +322,8 @@ TEST_F(PromptAndTimers, InputIsRefusedWhileAPromptIsOpen) {
     attempt("press", s.ui.pressAt(f2, 4000, 3000));
     attempt("move", s.ui.moveTo(f2, 4000, 3000));
     attempt("release", s.ui.releaseAt(f2, 4000, 3000));
-    attempt("program click", s.program.click(f2.Command1));
-    attempt("program close", s.program.closeRequest(f2));
+    attempt("program click", Port(s.program).click(f2.Command1));
+    attempt("program close", Port(s.program).closeRequest(f2));
     s.ui.advance(1000);
   });
   ASSERT_TRUE(s.ui.click(f.Command1));

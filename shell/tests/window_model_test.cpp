@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/port.h"
 #include "shell/testing/session.h"
 
 namespace shell {
@@ -39,13 +40,13 @@ TEST(MaximisedWindow, KnowsItsClientSizeBeforeItsLoadAndHearsOfEachChange) {
   ui.setScreenClient(25500, 18000);
   Program program{ui};
   Sized& w = program.form<Sized>();
-  program.clientResized(w, 25500, 18000);  // as it shows: no change
-  program.clientResized(w, 19200, 14100);
-  program.clientResized(w, 19200, 14100);
+  Port(program).clientResized(w, 25500, 18000);  // as it shows: no change
+  Port(program).clientResized(w, 19200, 14100);
+  Port(program).clientResized(w, 19200, 14100);
   EXPECT_EQ(w.seen, (std::vector<std::string>{"load 25500x18000", "resize 19200x14100"}));
   EXPECT_EQ(w.width(), 4800) << "the layout's own size stays";
   // A prompt open does not keep the window from hearing of its size.
-  ui.answer(prompt::kAnswerOk, [&] { program.clientResized(w, 18000, 12000); });
+  ui.answer(prompt::kAnswerOk, [&] { Port(program).clientResized(w, 18000, 12000); });
   program.msgBox("Wait");
   EXPECT_EQ(w.seen.back(), "resize 18000x12000");
 }
@@ -55,7 +56,7 @@ TEST(CloseRequest, AWindowWithoutAControlBoxRefusesItAndStaysAsItWas) {
   Program program{ui};
   Sized& w = program.form<Sized>();
   w.setControlBox(false);
-  EXPECT_FALSE(program.closeRequest(w));
+  EXPECT_FALSE(Port(program).closeRequest(w));
   EXPECT_EQ(program.find<Sized>(), &w);
   EXPECT_TRUE(w.visible());
   EXPECT_EQ(w.seen.size(), 1u) << w.seen.back();
