@@ -43,6 +43,7 @@ for g in $GAMES; do
 done
 
 . "$root/tests/e2e/lib.sh"
+. "$here/scenes.sh"
 E2E_TIMEOUT=30
 e2e_start_display
 work="$(mktemp -d)"
@@ -63,16 +64,8 @@ scene() {
   local name="$1" pid="$2" first="$3" main ids deadline
   case "$name" in
     bare) ;;
-    kestrune)
-      main=$(e2e_wait_window "Kestrune")
-      # "Mission" lies at 480, 480 twips, 975 x 855.
-      e2e_click_twips "$main" 967 907 3150
-      e2e_wait_window "Mission" >/dev/null
-      ;;
-    quennet)
-      e2e_wait_window "Quennet! V1.0" >/dev/null
-      ;;
     *)
+      if bench_scene "$name"; then return 0; fi
       # Past the splash: a shown window that is not the first one mapped.
       deadline=$((SECONDS + E2E_TIMEOUT))
       while [ $SECONDS -lt $deadline ]; do

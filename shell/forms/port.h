@@ -27,7 +27,9 @@ class Port {
   void clientResized(Window& w, float width, float height) { p_.clientResized(w, width, height); }
   bool click(Element& e) { return p_.click(e); }
   bool toggle(CheckBox& c) { return p_.toggle(c); }
-  bool keyPress(Window& w, Element* focused, std::int16_t ch) { return p_.keyPress(w, focused, ch); }
+  bool keyPress(Window& w, Element* focused, std::int16_t ch) {
+    return p_.keyPress(w, focused, ch);
+  }
   bool keyUp(TextBox& t, std::int16_t key, std::int16_t shift) { return p_.keyUp(t, key, shift); }
   bool textEdited(TextBox& t, std::string text) { return p_.textEdited(t, std::move(text)); }
   bool menu(Menu& item) { return p_.menu(item); }
