@@ -38,9 +38,6 @@ class Facility {
   // time itself).
   virtual void elementChanged(Element& e, Prop p) = 0;
 
-  // The client size of a window as it stands on the screen, in twips.
-  virtual float clientWidth(const Window& w) = 0;
-  virtual float clientHeight(const Window& w) = 0;
   // Caption bar, menu bar and frame together, in twips.
   virtual float frameHeight(const Window& w) = 0;
   virtual void print(Window& w, const std::string& line) = 0;

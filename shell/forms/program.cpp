@@ -230,6 +230,15 @@ bool takesClicks(const Element& e) {
   }
 }
 
+// The player's click: a check box flips its value first.
+void playerClick(Element& e) {
+  if (e.kind() == Kind::CheckBox) {
+    auto& c = static_cast<CheckBox&>(e);
+    c.setValue(c.value() == 1 ? 0 : 1);
+  }
+  e.fireClick();
+}
+
 bool showsPressed(const Element& e) {
   return e.kind() == Kind::Button || e.kind() == Kind::CheckBox;
 }
@@ -319,11 +328,7 @@ bool Program::pointer(Window& w, const PointerEvent& ev) {
         if (!click || !w.realized() || !target->shownInWindow() || !target->enabledInWindow()) {
           return;
         }
-        if (target->kind() == Kind::CheckBox) {
-          auto& c = static_cast<CheckBox&>(*target);
-          c.setValue(c.value() == 1 ? 0 : 1);
-        }
-        target->fireClick();
+        playerClick(*target);
       });
     }
   }
@@ -335,35 +340,7 @@ bool Program::click(Element& e) {
 }
 
 bool Program::toggle(CheckBox& c) {
-  return dispatch(Event::Input, [&] {
-    c.setValue(c.value() == 1 ? 0 : 1);
-    c.fireClick();
-  });
-}
-
-bool Program::mouseDown(Element& e, const Pointer& p) {
-  return dispatch(Event::Input, [&] { e.fireMouseDown(p); });
-}
-bool Program::mouseMove(Element& e, const Pointer& p) {
-  return dispatch(Event::Input, [&] { e.fireMouseMove(p); });
-}
-bool Program::mouseUp(Element& e, const Pointer& p) {
-  return dispatch(Event::Input, [&] { e.fireMouseUp(p); });
-}
-bool Program::mouseDown(Window& w, const Pointer& p) {
-  return dispatch(Event::Input, [&] {
-    if (w.onMouseDown) w.onMouseDown(p);
-  });
-}
-bool Program::mouseMove(Window& w, const Pointer& p) {
-  return dispatch(Event::Input, [&] {
-    if (w.onMouseMove) w.onMouseMove(p);
-  });
-}
-bool Program::mouseUp(Window& w, const Pointer& p) {
-  return dispatch(Event::Input, [&] {
-    if (w.onMouseUp) w.onMouseUp(p);
-  });
+  return dispatch(Event::Input, [&] { playerClick(c); });
 }
 
 bool Program::keyPress(Window& w, Element* focused, std::int16_t ch) {

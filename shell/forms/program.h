@@ -174,12 +174,6 @@ class Program {
   bool click(Element& e);
   // A check box clicked by the player: its value flips, then its click.
   bool toggle(CheckBox& c);
-  bool mouseDown(Element& e, const Pointer& p);
-  bool mouseMove(Element& e, const Pointer& p);
-  bool mouseUp(Element& e, const Pointer& p);
-  bool mouseDown(Window& w, const Pointer& p);
-  bool mouseMove(Window& w, const Pointer& p);
-  bool mouseUp(Window& w, const Pointer& p);
   // A typed character: the window's key preview first, then the focused
   // element's own key handler (a text box's).
   bool keyPress(Window& w, Element* focused, std::int16_t ch);

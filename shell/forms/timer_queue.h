@@ -23,7 +23,10 @@ class TimerQueue {
   void disarm(const Timer& t);
   // Stops every timer of a window.
   void disarmWindow(const Window& w);
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    sleepers_ = 0;
+  }
 
   bool contains(const Timer& t) const { return find(t) != nullptr; }
   bool asleep(const Timer& t) const;

@@ -456,16 +456,6 @@ void QtFacility::elementChanged(Element& e, Prop p) {
   }
 }
 
-float QtFacility::clientWidth(const Window& w) {
-  const WindowPeer* p = windowPeer(w);
-  return p ? static_cast<float>(p->client()->width() * kTwipsPerPixel) : w.width();
-}
-
-float QtFacility::clientHeight(const Window& w) {
-  const WindowPeer* p = windowPeer(w);
-  return p ? static_cast<float>(p->client()->height() * kTwipsPerPixel) : w.height();
-}
-
 float QtFacility::frameHeight(const Window& w) {
   if (const WindowPeer* p = windowPeer(w)) return p->frameHeight();
   return static_cast<float>((kFallbackDecoration + (w.menus().empty() ? 0 : 20)) * kTwipsPerPixel);

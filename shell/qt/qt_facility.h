@@ -65,8 +65,6 @@ class QtFacility final : public Facility {
   void elementChanged(Element& e, Prop p) override;
   void pressedChanged(Element& e, bool down) override;
   void focusMoved(Element& e) override;
-  float clientWidth(const Window& w) override;
-  float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
   void print(Window& w, const std::string& line) override;
   void maximizedClient(const Window& w, float& width, float& height) override;

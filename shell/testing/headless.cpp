@@ -55,14 +55,6 @@ SettingList Headless::readSetting(const std::string&, const std::string& key) {
   return it->second;
 }
 
-float Headless::clientWidth(const Window& w) {
-  return w.startState() == WindowState::Maximized ? screenWidth_ : w.width();
-}
-
-float Headless::clientHeight(const Window& w) {
-  return w.startState() == WindowState::Maximized ? screenHeight_ : w.height();
-}
-
 float Headless::frameHeight(const Window& w) {
   return frame_ + (w.menus().empty() ? 0.0f : menuBar_);
 }

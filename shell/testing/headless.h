@@ -128,8 +128,6 @@ class Headless : public Facility {
   void windowDestroyed(Window& w) override;
   void windowChanged(Window& w, WindowProp p) override;
   void elementChanged(Element&, Prop) override { ++changes_; }
-  float clientWidth(const Window& w) override;
-  float clientHeight(const Window& w) override;
   float frameHeight(const Window& w) override;
   void print(Window&, const std::string&) override {}
   void maximizedClient(const Window&, float& width, float& height) override {
