@@ -31,6 +31,7 @@ class Port {
     return p_.keyPress(w, focused, ch);
   }
   bool keyUp(TextBox& t, std::int16_t key, std::int16_t shift) { return p_.keyUp(t, key, shift); }
+  bool enter(Window& w, Element* focused) { return p_.enter(w, focused); }
   bool textEdited(TextBox& t, std::string text) { return p_.textEdited(t, std::move(text)); }
   bool menu(Menu& item) { return p_.menu(item); }
   bool closeRequest(Window& w) { return p_.closeRequest(w); }

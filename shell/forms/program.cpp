@@ -353,6 +353,19 @@ bool Program::keyPress(Window& w, Element* focused, std::int16_t ch) {
   });
 }
 
+bool Program::enter(Window& w, Element* focused) {
+  const auto usable = [](const Element* e) {
+    return e && e->shownInWindow() && e->enabledInWindow();
+  };
+  Element* target = nullptr;
+  if (focused && focused->kind() == Kind::Button && usable(focused)) {
+    target = focused;
+  } else if (usable(w.defaultButton())) {
+    target = w.defaultButton();
+  }
+  return target && click(*target);
+}
+
 bool Program::keyUp(TextBox& t, std::int16_t key, std::int16_t shift) {
   return dispatch(Event::Input, [&] {
     if (t.onKeyUp) t.onKeyUp(key, shift);

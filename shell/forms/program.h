@@ -178,6 +178,9 @@ class Program {
   // element's own key handler (a text box's).
   bool keyPress(Window& w, Element* focused, std::int16_t ch);
   bool keyUp(TextBox& t, std::int16_t key, std::int16_t shift);
+  // Enter: clicks the focused button, else the window's default button,
+  // and never reaches a key handler. Returns whether a button was clicked.
+  bool enter(Window& w, Element* focused);
   // The player edited a text box; the facility passes the new text.
   bool textEdited(TextBox& t, std::string text);
   bool menu(Menu& item);

@@ -257,13 +257,7 @@ bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
       case KeyPress::Kind::Enter: {
         // Enter belongs to the buttons, with or without one to take it.
         spentKey = ke.key();
-        Element* target = nullptr;
-        if (focused && focused->kind() == Kind::Button) {
-          target = focused;
-        } else if (Button* d = w.defaultButton(); d && d->shownInWindow() && d->enabledInWindow()) {
-          target = d;
-        }
-        if (target) Port(*program).click(*target);
+        Port(*program).enter(w, focused);
         return true;
       }
       case KeyPress::Kind::Character:

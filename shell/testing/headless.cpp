@@ -229,13 +229,7 @@ bool Headless::type(TextBox& t, std::string_view text) {
 
 bool Headless::enter(Window& w) {
   if (!canUse(w) || activeWindow() != &w) return false;
-  Element* f = w.focused();
-  if (f && f->kind() == Kind::Button && f->shownInWindow() && f->enabledInWindow()) {
-    return Port(*program_).click(*f);
-  }
-  Button* d = w.defaultButton();
-  if (d && d->shownInWindow() && d->enabledInWindow()) return Port(*program_).click(*d);
-  return false;
+  return Port(*program_).enter(w, w.focused());
 }
 
 bool Headless::chooseMenu(Menu& item) {
