@@ -229,3 +229,35 @@ function(tellmoor_install_program name)
   endforeach()
   add_custom_target(${name}_icons ALL DEPENDS ${pngs})
 endfunction()
+
+# tellmoor_add_game_tests(<name>
+#   HEADLESS <files...>        tests on the headless facility (label headless)
+#   QT <files...>              tests on real Qt widgets, offscreen (label qt)
+#   [VERSION_RECORD <expect>]  "Key=Value|..." the program file must carry)
+#
+# Builds <name>_tests and <name>_qt_tests from a game's tests folder.
+function(tellmoor_add_game_tests name)
+  cmake_parse_arguments(T "" "VERSION_RECORD" "HEADLESS;QT" ${ARGN})
+  add_executable(${name}_tests ${T_HEADLESS})
+  target_link_libraries(${name}_tests PRIVATE ${name}_game shell_testing GTest::gtest_main
+                                              tellmoor_warnings)
+  gtest_discover_tests(${name}_tests PROPERTIES LABELS headless)
+
+  if(T_QT)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+    add_executable(${name}_qt_tests ${T_QT})
+    target_link_libraries(${name}_qt_tests PRIVATE ${name}_game shell_qt_test_main
+                                                   tellmoor_warnings)
+    tellmoor_add_assets(${name}_qt_tests shell ${name})
+    gtest_discover_tests(${name}_qt_tests
+      PROPERTIES LABELS qt ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+      DISCOVERY_TIMEOUT 60)
+  endif()
+
+  if(T_VERSION_RECORD)
+    add_test(NAME ${name}_version_record
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DEXPECT=${T_VERSION_RECORD}"
+              -P ${PROJECT_SOURCE_DIR}/tests/check_version_record.cmake)
+    set_tests_properties(${name}_version_record PROPERTIES LABELS headless)
+  endif()
+endfunction()
