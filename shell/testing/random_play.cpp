@@ -203,30 +203,19 @@ struct Run {
 
 PlayEvent randomEvent(Rng& rng) {
   PlayEvent e;
-  const std::uint32_t roll = rng.below(100);
+  // How often each kind of event comes, out of 100.
   using K = PlayEvent::Kind;
-  if (roll < 28) {
-    e.kind = K::Click;
-  } else if (roll < 36) {
-    e.kind = K::Press;
-  } else if (roll < 44) {
-    e.kind = K::Move;
-  } else if (roll < 52) {
-    e.kind = K::Release;
-  } else if (roll < 59) {
-    e.kind = K::Key;
-  } else if (roll < 63) {
-    e.kind = K::Type;
-  } else if (roll < 67) {
-    e.kind = K::Enter;
-  } else if (roll < 72) {
-    e.kind = K::Menu;
-  } else if (roll < 76) {
-    e.kind = K::Shortcut;
-  } else if (roll < 78) {
-    e.kind = K::CloseBox;
-  } else {
-    e.kind = K::Wait;
+  static constexpr struct {
+    K kind;
+    std::uint32_t share;
+  } kMix[] = {{K::Click, 28},   {K::Press, 8},    {K::Move, 8},  {K::Release, 8},
+              {K::Key, 7},      {K::Type, 4},     {K::Enter, 4}, {K::Menu, 5},
+              {K::Shortcut, 4}, {K::CloseBox, 2}, {K::Wait, 22}};
+  std::uint32_t roll = rng.below(100);
+  for (const auto& m : kMix) {
+    e.kind = m.kind;
+    if (roll < m.share) break;
+    roll -= m.share;
   }
   e.window = static_cast<std::uint32_t>(rng.next());
   e.item = static_cast<std::uint32_t>(rng.next());
