@@ -37,9 +37,14 @@ e2e_start_display() {
   e2e_fail "no display could be started"
 }
 
+# Waits for the display server to go: one that is still closing holds its
+# display number, and the next run's program could reach the dying server.
 e2e_cleanup() {
   if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
-  if [ -n "${E2E_XVFB_PID:-}" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "${E2E_XVFB_PID:-}" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
 }
 
 # Starts the program in the background.
