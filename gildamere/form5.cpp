@@ -76,7 +76,11 @@ Form5::Form5(shell::Program& p)
   Text1.onChange = [this] { passwordChanged(); };
   Text2.onKeyPress = [this](std::int16_t c) { moneyKeyPress(c); };
   Text2.onKeyUp = [this](std::int16_t k, std::int16_t) { moneyKeyUp(k); };
-  Text2.onChange = [this] { moneyChanged(); };
+  // No letter A to Z or a to z ever enters the money field from outside,
+  // whatever the order of keys, clicks and focus; what does enter is the
+  // last accepted text at once.
+  Text2.accepts = [](const std::string& text) { return !hasLetter(text); };
+  Text2.onChange = [this] { Label4.setCaption(Text2.text()); };
   Command2.onClick = [this] {
     program().form<Form1>().Label3.setCaption(Text2.text());
     hide();
@@ -108,29 +112,14 @@ void Form5::passwordChanged() {
 }
 
 void Form5::moneyKeyPress(std::int16_t c) {
-  if (isLetter(c)) letterDown = true;
   if (c >= 65 && c <= 90) Text2.setText(Label4.caption());
   if (c >= 97 && c <= 122) Text2.setText(Label4.caption());
-  // A letter still showing from a key held down meanwhile is never taken.
-  if (!hasLetter(Text2.text())) Label4.setCaption(Text2.text());
-}
-
-void Form5::moneyKeyUp(std::int16_t k) {
-  letterDown = false;
-  if (k >= 65 && k <= 90) Text2.setText(Label4.caption());
-  // A letter typed while another key was down goes at that key's release.
-  if (hasLetter(Text2.text())) Text2.setText(Label4.caption());
   Label4.setCaption(Text2.text());
 }
 
-void Form5::moneyChanged() {
-  // A typed letter is set back by its own key's release.
-  if (letterDown) return;
-  if (hasLetter(Text2.text())) {
-    Text2.setText(Label4.caption());
-  } else {
-    Label4.setCaption(Text2.text());
-  }
+void Form5::moneyKeyUp(std::int16_t k) {
+  if (k >= 65 && k <= 90) Text2.setText(Label4.caption());
+  Label4.setCaption(Text2.text());
 }
 
 }  // namespace gildamere

@@ -10,22 +10,20 @@
 //
 // The password field shows "*" for each character.
 //
-// The money field's filter: a letter key sets the field back to its last
-// accepted text (Label4) at its press and at its release, so a held letter
-// shows one letter more until the key comes up. Text that arrives
-// otherwise (pasted or dropped) passes the same filter in the change
-// handler: with any letter A to Z or a to z in it the field goes back to
-// its last accepted text, otherwise the new text is accepted. A letter
-// typed while another key is still down (rolled keys) is set back at the
-// first release, and the last accepted text never takes a letter, so no
-// letter A to Z or a to z ever stays.
+// The money field's filter: the field never takes a text with a letter A
+// to Z or a to z in it from outside (typed, held, pasted, dropped, an input
+// method's commit, assistive technology): such a change leaves the field as
+// it was, so a typed letter never shows. The key handlers still set the
+// field back to its last accepted text (Label4) at a letter's press and a
+// letter key's release and then take the field into Label4; any text the
+// field does take becomes the last accepted one at once. Letters outside A
+// to Z and a to z stay.
 #pragma once
 
 #include <cstdint>
 
 #include "shell/forms/elements.h"
 #include "shell/forms/program.h"
-#include "shell/forms/state.h"
 #include "shell/forms/window.h"
 
 namespace gildamere {
@@ -49,15 +47,10 @@ class Form5 : public shell::Window {
   shell::Label Label4;  // the last accepted money text
   shell::Image Image1;  // the open padlock, for its picture
 
-  // A letter key is down in the money field: what it types shows until
-  // its release sets the field back.
-  shell::State<bool> letterDown{*this, false};
-
  private:
   void passwordChanged();
   void moneyKeyPress(std::int16_t c);
   void moneyKeyUp(std::int16_t k);
-  void moneyChanged();
   void setInUse(bool inUse);
 };
 

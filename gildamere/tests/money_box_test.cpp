@@ -2,14 +2,21 @@
 // money field's filter, OK, Cancel and the close box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gildamere/tests/game.h"
 #include "shell/forms/port.h"
 
 namespace gildamere::testing {
 namespace {
+
+bool hasAsciiLetter(const std::string& s) {
+  return std::any_of(s.begin(), s.end(),
+                     [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); });
+}
 
 struct Box : Game {
   using Game::key;
@@ -166,19 +173,100 @@ TEST(MoneyFilter, ADigitStaysAndALetterGoesAtItsRelease) {
   EXPECT_EQ(b.Label4.caption(), "1005-+., ");
 }
 
-TEST(MoneyFilter, AHeldLetterShowsOneLetterMoreUntilItsRelease) {
+TEST(MoneyFilter, AHeldLetterNeverShows) {
   Box g;
   Form5& b = g.unlocked();
   for (int repeat = 0; repeat < 3; ++repeat) {
     shell::Port(g.program).keyPress(b, &b.Text2, 'a');
-    EXPECT_EQ(b.Text2.text(), "100");
     shell::Port(g.program).textEdited(b.Text2, b.Text2.text() + "a");
-    EXPECT_EQ(b.Text2.text(), "100a") << "repeat " << repeat;
+    EXPECT_EQ(b.Text2.text(), "100") << "repeat " << repeat;
   }
   shell::Port(g.program).keyUp(b.Text2, 'A', 0);
   EXPECT_EQ(b.Text2.text(), "100");
   EXPECT_EQ(b.Label4.caption(), "100");
 }
+
+// Keys, clicks and focus in any order: no letter is ever left in the field
+// or written into the dollars.
+enum class Do : std::uint8_t {
+  PressK,         // a K typed in the money field: the press and the letter
+  ReleaseK,       // its release in the money field
+  ReleaseKThere,  // its release in the password field
+  Type5,          // a 5 typed in the money field
+  FocusPassword,
+  Paste,        // "12abc" arrives whole in the money field
+  PasteDigits,  // "250" arrives whole
+  ClickOk,
+};
+
+struct OrderCase {
+  const char* name;
+  std::vector<Do> steps;
+  const char* dollars;  // after OK, the last step of every case
+  const char* field;
+};
+
+class Order : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(Order, NoLetterStaysWhateverTheOrderOfKeysClicksAndFocus) {
+  const OrderCase& c = GetParam();
+  Box g;
+  Form5& b = g.unlocked();
+  shell::Port port(g.program);
+  for (Do d : c.steps) {
+    switch (d) {
+      case Do::PressK:
+        port.keyPress(b, &b.Text2, 'k');
+        port.textEdited(b.Text2, b.Text2.text() + "k");
+        break;
+      case Do::ReleaseK:
+        port.keyUp(b.Text2, 'K', 0);
+        break;
+      case Do::ReleaseKThere:
+        port.keyUp(b.Text1, 'K', 0);
+        break;
+      case Do::Type5:
+        ASSERT_TRUE(g.ui.type(b.Text2, "5"));
+        break;
+      case Do::FocusPassword:
+        ASSERT_TRUE(g.ui.focus(b.Text1));
+        break;
+      case Do::Paste:
+        port.textEdited(b.Text2, "12abc");
+        break;
+      case Do::PasteDigits:
+        port.textEdited(b.Text2, "250");
+        break;
+      case Do::ClickOk:
+        ASSERT_TRUE(g.ui.click(b.Command2));
+        break;
+    }
+    EXPECT_FALSE(hasAsciiLetter(b.Text2.text())) << b.Text2.text();
+    EXPECT_FALSE(hasAsciiLetter(b.Label4.caption())) << b.Label4.caption();
+  }
+  EXPECT_EQ(g.main().Label3.caption(), c.dollars);
+  EXPECT_EQ(b.Text2.text(), c.field);
+  g.ui.advance(1);
+  EXPECT_EQ(g.shownMoney(), std::string("$") + c.dollars + ".00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyFilter, Order,
+    ::testing::Values(
+        OrderCase{"HeldThroughOk", {Do::PressK, Do::ClickOk, Do::ReleaseK}, "100", "100"},
+        OrderCase{"ReleasedInThePasswordField",
+                  {Do::PressK, Do::FocusPassword, Do::ReleaseKThere, Do::Paste, Do::ClickOk},
+                  "100",
+                  "100"},
+        OrderCase{"PastedAfterAReleaseElsewhere",
+                  {Do::PressK, Do::FocusPassword, Do::ReleaseKThere, Do::PasteDigits, Do::ClickOk},
+                  "250",
+                  "250"},
+        OrderCase{
+            "RolledOverADigit", {Do::PressK, Do::Type5, Do::ReleaseK, Do::ClickOk}, "1005", "1005"},
+        OrderCase{
+            "PastedWhileHeld", {Do::PressK, Do::Paste, Do::ClickOk, Do::ReleaseK}, "100", "100"}),
+    caseName<OrderCase>);
 
 TEST(MoneyFilter, BackspaceAndDeleteWork) {
   Box g;

@@ -206,10 +206,12 @@ void TextBox::setText(std::string t) {
   if (onChange) onChange();
 }
 
-void TextBox::editedByPlayer(std::string t) {
-  if (t == text_) return;
+bool TextBox::editedByPlayer(std::string t) {
+  if (t == text_) return true;
+  if (accepts && !accepts(t)) return false;
   text_ = std::move(t);  // the widget holds this text already
   if (onChange) onChange();
+  return true;
 }
 
 Timer::Timer(Parent p, std::string name, std::optional<Index> index)

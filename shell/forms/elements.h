@@ -311,10 +311,17 @@ class TextBox : public Element {
   // The character code of a typed character, before the box inserts it.
   std::function<void(std::int16_t)> onKeyPress;
   std::function<void(std::int16_t key, std::int16_t shift)> onKeyUp;
+  // Whether a text that comes from outside (typed, pasted, dropped, an
+  // input method's commit, assistive technology) may stand in the box. A
+  // refused text leaves the box as it was and runs no handler; text set
+  // from code is never refused. None: every text is taken.
+  std::function<bool(const std::string&)> accepts;
 
   // The facility reports a text the player's editing made: stores it
-  // without echoing it back, then runs the change handler.
-  void editedByPlayer(std::string t);
+  // without echoing it back, then runs the change handler. Returns false,
+  // changing nothing, when `accepts` refuses it; the facility then shows
+  // the text the box still holds.
+  bool editedByPlayer(std::string t);
 
  private:
   std::string text_;

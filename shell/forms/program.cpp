@@ -340,6 +340,9 @@ bool Program::click(Element& e) {
 }
 
 bool Program::toggle(CheckBox& c) {
+  // From outside the router (Space, assistive technology): the same click,
+  // refused on a box the player could not click.
+  if (!c.shownInWindow() || !c.enabledInWindow()) return false;
   return dispatch(Event::Input, [&] { playerClick(c); });
 }
 
@@ -373,6 +376,7 @@ bool Program::keyUp(TextBox& t, std::int16_t key, std::int16_t shift) {
 }
 
 bool Program::textEdited(TextBox& t, std::string text) {
+  if (!t.shownInWindow() || !t.enabledInWindow()) return false;
   return dispatch(Event::Input, [&] { t.editedByPlayer(std::move(text)); });
 }
 

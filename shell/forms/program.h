@@ -181,7 +181,11 @@ class Program {
   // Enter: clicks the focused button, else the window's default button,
   // and never reaches a key handler. Returns whether a button was clicked.
   bool enter(Window& w, Element* focused);
-  // The player edited a text box; the facility passes the new text.
+  // The text of a box changed from outside (typing, a paste, a drop, an
+  // input method, assistive technology); the facility passes the new text
+  // and afterwards shows what the box holds, which is the old text where
+  // the box refuses the new one (`TextBox::accepts`). Returns whether the
+  // edit ran: not under a prompt, nor on a hidden or disabled box.
   bool textEdited(TextBox& t, std::string text);
   bool menu(Menu& item);
   // The player asks to close a window: close-request handler (may cancel),

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/forms/port.h"
 #include "shell/testing/session.h"
 
 namespace shell {
@@ -69,6 +70,87 @@ TEST(PropertyWrites, OnlyChangesReachTheFacility) {
     c.write();
     EXPECT_EQ(s.ui.changes(), changed) << c.what << ": writing the same value again must not";
   }
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// What comes into a text box or a check box from outside the router (a
+// paste, an input method, assistive technology, Space) is the player's
+// input: refused where a click would be, and a text box keeps out what
+// it does not accept.
+class Inputs : public Window {
+ public:
+  explicit Inputs(Program& p)
+      : Window(p, "Form1"),
+        Check1(*this, "Check1"),
+        Text1(*this, "Text1"),
+        Label1(*this, "Label1") {
+    move(0, 0, 3000, 3000);
+    Text1.move(0, 0, 1500, 285);
+    Check1.move(0, 600, 1500, 285);
+    Text1.accepts = [](const std::string& t) { return t.find('x') == std::string::npos; };
+    Text1.onChange = [this] { Label1.setCaption(Label1.caption() + "c"); };
+    Check1.onClick = [this] { Label1.setCaption(Label1.caption() + "k"); };
+  }
+  CheckBox Check1;
+  TextBox Text1;
+  Label Label1;  // "c" for each change handler run, "k" for each click
+};
+
+TEST(OutsideInput, ATextBoxTakesOnlyWhatItAccepts) {
+  testing::Session<Inputs> s(kestruneShell());
+  Inputs& w = s.handOver();
+  Port port(s.program);
+  ASSERT_TRUE(port.textEdited(w.Text1, "12"));
+  EXPECT_EQ(w.Text1.text(), "12");
+  EXPECT_EQ(w.Label1.caption(), "c");
+  port.textEdited(w.Text1, "12x");
+  EXPECT_EQ(w.Text1.text(), "12") << "a refused text leaves the box as it was";
+  EXPECT_EQ(w.Label1.caption(), "c") << "and runs no change handler";
+  w.Text1.setText("x");
+  EXPECT_EQ(w.Text1.text(), "x") << "code's own writes are never refused";
+}
+
+TEST(OutsideInput, RefusedWhereTheBoxCannotBeUsed) {
+  const struct {
+    const char* name;
+    std::function<void(Inputs&)> make;
+  } cases[] = {
+      {"disabled", [](Inputs& w) { w.Check1.setEnabled(false), w.Text1.setEnabled(false); }},
+      {"hidden", [](Inputs& w) { w.Check1.setVisible(false), w.Text1.setVisible(false); }},
+  };
+  for (const auto& c : cases) {
+    testing::Session<Inputs> s(kestruneShell());
+    Inputs& w = s.handOver();
+    c.make(w);
+    Port port(s.program);
+    EXPECT_FALSE(port.toggle(w.Check1)) << c.name;
+    EXPECT_FALSE(port.textEdited(w.Text1, "7")) << c.name;
+    EXPECT_EQ(w.Check1.value(), 0) << c.name;
+    EXPECT_EQ(w.Text1.text(), "") << c.name;
+    EXPECT_EQ(w.Label1.caption(), "") << c.name;
+  }
+}
+
+TEST(OutsideInput, AToggleIsTheClickAndNothingComesInUnderAPrompt) {
+  testing::Session<Inputs> s(kestruneShell());
+  Inputs& w = s.handOver();
+  Port port(s.program);
+  ASSERT_TRUE(port.toggle(w.Check1));
+  EXPECT_EQ(w.Check1.value(), 1);
+  EXPECT_EQ(w.Label1.caption(), "k");
+  s.ui.answer(prompt::kAnswerOk, [&] {
+    EXPECT_FALSE(port.toggle(w.Check1));
+    EXPECT_FALSE(port.textEdited(w.Text1, "7"));
+  });
+  s.program.msgBox("Wait");
+  EXPECT_EQ(w.Check1.value(), 1);
+  EXPECT_EQ(w.Text1.text(), "");
+  EXPECT_EQ(w.Label1.caption(), "k");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// A check box: Qt's own. The program's router flips it on a click; Space
-// flips it through Qt, and the box then shows the model's value, whatever
-// the handler did.
+// A check box: Qt's own. The program's router flips it on a click. Every
+// other way Qt's box can flip by itself (Space, assistive technology's
+// Toggle or Press, a click sent to the widget) is one of its toggled
+// signals: that goes to the model as the player's click, and the box then
+// shows the model's value, whatever the handler did or the model refused.
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
@@ -84,8 +86,10 @@ class CheckBoxPeer final : public ElementPeer {
   bool namesItself() const override { return true; }
   QWidget* make(QWidget* parent) override {
     auto* c = new CheckWidget(parent);
-    QObject::connect(c, &QAbstractButton::clicked, this, [this] {
-      if (retired()) return;
+    // The model's own writes are shown with signals blocked (showValue), so
+    // only a flip Qt made by itself arrives here.
+    QObject::connect(c, &QAbstractButton::toggled, this, [this](bool checked) {
+      if (retired() || checked == (box().value() == 1)) return;
       const QPointer<CheckBoxPeer> self(this);
       host().toggled(box());
       if (self && !self->retired()) showValue();

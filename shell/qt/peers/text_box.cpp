@@ -1,7 +1,12 @@
-// A text box: Qt's line edit. The player's edits go to the model as they
-// happen; text set from code is shown without echoing back as an edit. A
+// A text box: Qt's line edit. Every change of its text that Qt makes by
+// itself (typing, a paste, the X selection's middle click, a drop, an
+// input method's commit, undo, assistive technology setting, inserting or
+// deleting text) goes to the model before anything is drawn, and the line
+// edit then shows what the model holds: a text the model refuses never
+// stays. Text set from code is shown without echoing back as an edit. A
 // mask character shows in place of every character, at once.
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
 
 #include "shell/qt/peer.h"
@@ -36,19 +41,22 @@ class TextBoxPeer final : public ElementPeer {
   bool namesItself() const override { return true; }
   QWidget* make(QWidget* parent) override {
     auto* t = new QLineEdit(parent);
-    QObject::connect(t, &QLineEdit::textEdited, this, [this](const QString& s) {
-      if (!retired()) host().edited(box(), s);
+    // textChanged, not textEdited: assistive technology sets the text as
+    // code would, and only textChanged tells of that.
+    QObject::connect(t, &QLineEdit::textChanged, this, [this](const QString& s) {
+      if (retired() || s == toText(box().text())) return;
+      const QPointer<TextBoxPeer> self(this);
+      host().edited(box(), s);
+      if (self && !self->retired()) showText();
     });
     return t;
   }
   void applyOwn(Prop p) override {
     auto* q = static_cast<QLineEdit*>(widget());
     switch (p) {
-      case Prop::Caption: {
-        const QString text = toText(box().text());
-        if (q->text() != text) q->setText(text);
+      case Prop::Caption:
+        showText();
         break;
-      }
       case Prop::Font:
         q->setFont(toFont(box().font()));
         break;
@@ -68,6 +76,11 @@ class TextBoxPeer final : public ElementPeer {
 
  private:
   TextBox& box() const { return static_cast<TextBox&>(element()); }
+  void showText() {
+    auto* q = static_cast<QLineEdit*>(widget());
+    const QString text = toText(box().text());
+    if (q->text() != text) q->setText(text);
+  }
   void setMask(QLineEdit& q) {
     MaskStyle* old = mask_;
     mask_ = nullptr;
