@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
   fonts-liberation fonts-dejavu-core
   binutils desktop-file-utils appstream clang-format time procps
-  dbus at-spi2-core
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -4,8 +4,11 @@
 // password setting read from the user's configuration folder.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -161,6 +164,69 @@ TEST_F(GildamereOnQt, TheMoneyBoxOpensCollapsedRefusesTabAndClicksAndMasksThePas
   QTest::mouseClick(ui.widget(box->Command2), Qt::LeftButton);
   EXPECT_EQ(game->Label3.caption(), "70");
   EXPECT_FALSE(win->isVisible());
+}
+
+// The money box opened from the menu's shortcut and unlocked by typing the
+// first default text; its money field, with the focus.
+QLineEdit* unlockedMoneyField(shell::qt::QtFacility& ui, shell::Program& program, QWidget* main) {
+  QTest::keyClick(main, Qt::Key_F1, Qt::ControlModifier);
+  Form5* box = program.find<Form5>();
+  if (!box || !QTest::qWaitForWindowActive(ui.frame(*box), kWaitMs)) return nullptr;
+  auto* password = qobject_cast<QLineEdit*>(ui.widget(box->Text1));
+  QTest::keyClicks(password, QString::fromStdString(defaultPasswords()[0]));
+  auto* money = qobject_cast<QLineEdit*>(ui.widget(box->Text2));
+  money->setFocus();
+  return box->expanded() ? money : nullptr;
+}
+
+TEST_F(GildamereOnQt, AssistiveTechnologyTicksTheBoxesAsTheGameHoldsThem) {
+  shell::qt::testing::VirtualTime time(ui);
+  const auto toggle = [&](shell::CheckBox& box) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ui.widget(box));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  toggle(game->Check2);
+  EXPECT_EQ(game->Check2.value(), 1);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(ui.widget(game->Check2))->isChecked());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == ui.widget(game->Command1); }, kWaitMs));
+  press(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(game->Label3.caption(), "125") << "Cheats is ticked: Ctrl+M adds 100";
+
+  toggle(game->Check1);
+  EXPECT_EQ(game->Check1.value(), 1);
+  QTest::mouseClick(ui.widget(game->Command1), Qt::LeftButton);
+  time.advance(1000);
+  EXPECT_TRUE(game->Command1.enabled()) << "the reels stopped";
+  EXPECT_TRUE(game->Timer5.enabled()) << "Auto is ticked: the next spin is on its way";
+
+  // A real click afterwards clears them both, as the game holds them.
+  for (shell::CheckBox* box : {&game->Check1, &game->Check2}) {
+    QTest::mouseClick(ui.widget(*box), Qt::LeftButton);
+    EXPECT_EQ(box->value(), 0) << box->name();
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(ui.widget(*box))->isChecked()) << box->name();
+  }
+}
+
+TEST_F(GildamereOnQt, NoLetterReachesTheMoneyFieldOrTheDollarsFromOutsideTheKeys) {
+  QLineEdit* money = unlockedMoneyField(ui, program, frame);
+  ASSERT_NE(money, nullptr);
+  Form5& box = *program.find<Form5>();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(money);
+  a->setText(QAccessible::Value, "12abc");
+  EXPECT_EQ(money->text(), "100");
+  a->setText(QAccessible::Value, "12");
+  EXPECT_EQ(money->text(), "12");
+  EXPECT_EQ(box.Text2.text(), "12");
+
+  // A K held down in the field while OK is clicked, released afterwards.
+  QTest::keyPress(money, Qt::Key_K);
+  EXPECT_EQ(money->text(), "12");
+  QTest::mouseClick(ui.widget(box.Command2), Qt::LeftButton);
+  QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : frame, Qt::Key_K);
+  EXPECT_EQ(game->Label3.caption(), "12");
 }
 
 TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInItAndWrapsItsListIntoSevenLines) {
