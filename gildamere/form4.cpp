@@ -1,10 +1,10 @@
 #include "gildamere/form4.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
+#include "shell/forms/text_case.h"
 
 namespace gildamere {
 namespace {
@@ -24,13 +24,6 @@ constexpr Entry kEntries[] = {
 };
 
 std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -69,7 +62,7 @@ Form4::Form4(shell::Program& p)
   Label3.move(240, 1560, 1455, 1335);
   Label3.setCaption(cheatList());
   Label4.move(240, 3000, 1455, 255);
-  Label4.setCaption("Password: " + upper(passwords(program()).front()));
+  Label4.setCaption("Password: " + shell::upperCase(passwords(program()).front()));
 
   Command1.move(0, 3360, 1935, 375);
   Command1.setCaption("Cancel");

@@ -37,6 +37,11 @@ struct Configured : shell::testing::Harness {
     ui.click(main().Check1);  // the main window active again
     return ok;
   }
+  // The password line of the Secrets box, opened by its cheat key.
+  std::string secretsLine() {
+    if (!ui.click(main().Check2) || !ui.keyPress(main(), 19) || !find<Form4>()) return {};
+    return find<Form4>()->Label4.caption();
+  }
 };
 
 SettingList found(std::vector<std::string> texts) {
@@ -53,9 +58,29 @@ TEST(Setting, TheTextsOfTheSettingAreTheOnesAccepted) {
   EXPECT_TRUE(g.opens("x9"));
   EXPECT_FALSE(g.opens(defaultPasswords()[0])) << "the default no longer holds";
   EXPECT_FALSE(g.opens("open sesame"));
-  ASSERT_TRUE(g.ui.click(g.main().Check2));
-  ASSERT_TRUE(g.ui.keyPress(g.main(), 19));
-  EXPECT_TRUE(g.find<Form4>()->Label4.caption() == "Password: OPEN SESAME");
+  EXPECT_TRUE(g.secretsLine() == "Password: OPEN SESAME");
+}
+
+// The Secrets box shows the first text in capital letters by Unicode's
+// full mapping, whatever its script; bytes that are no UTF-8 stay.
+TEST(Setting, TheSecretsBoxShowsTheFirstTextInCapitalLetters) {
+  const struct {
+    const char* name;
+    std::vector<std::string> texts;
+    std::string line;
+  } cases[] = {
+      {"Umlaut", {"p\xC3\xA4sswort", "x"}, "Password: P\xC3\x84SSWORT"},  // pässwort
+      {"SharpS", {"hei\xC3\x9F"}, "Password: HEISS"},                     // heiß
+      {"Greek",
+       {"\xCE\xB8\xCF\x8D\xCF\x81\xCE\xB1"},
+       "Password: \xCE\x98\xCE\x8E\xCE\xA1\xCE\x91"},  // θύρα
+      {"NoUtf8", {"z\xFFz"}, "Password: Z\xFFZ"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    Configured g(found(c.texts), &err);
+    EXPECT_TRUE(g.secretsLine() == c.line) << c.name;
+  }
 }
 
 TEST(Setting, AbsentTheDefaultHoldsSilently) {
@@ -70,6 +95,8 @@ struct FallbackCase {
   const char* name;
   SettingList setting;
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 
 class Fallback : public ::testing::TestWithParam<FallbackCase> {};
 
