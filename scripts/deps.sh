@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev openbox
   fonts-liberation fonts-dejavu-core
   binutils desktop-file-utils appstream clang-format time procps
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -9,7 +9,9 @@
 #include <QCursor>
 #include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +24,7 @@
 #include "pindrake/form1.h"
 #include "pindrake/pindrake.h"
 #include "shell/forms/program.h"
+#include "shell/qt/artwork.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/qt/tests/support.h"
 
@@ -140,6 +143,39 @@ TEST_F(PindrakeOnQt, ARealPressOnTheMousePictureCatches) {
   QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, onClient(QPoint(5, 400)));
 }
 
+// How many pixels of `left` differ from the mirror image of `right`; -1
+// when they differ in size or `right` draws hardly anything.
+int mirrorDifference(const QPixmap& right, const QPixmap& left) {
+  const QImage r = right.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage l = left.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (r.isNull() || r.size() != l.size()) return -1;
+  const QImage mirrored = r.mirrored(true, false);
+  int differ = 0, opaque = 0;
+  for (int y = 0; y < r.height(); ++y) {
+    const auto* m = reinterpret_cast<const QRgb*>(mirrored.constScanLine(y));
+    const auto* g = reinterpret_cast<const QRgb*>(l.constScanLine(y));
+    for (int x = 0; x < r.width(); ++x) {
+      if (qAlpha(m[x]) > 128) ++opaque;
+      if (m[x] != g[x]) ++differ;
+    }
+  }
+  return opaque > 100 ? differ : -1;
+}
+
+// The cat facing left is the exact mirror image of the one facing right,
+// at every pixel ratio a screen may have.
+TEST_F(PindrakeOnQt, TheTwoCatsAreExactMirrorsAtEveryPixelRatio) {
+  const shell::Picture& right = game->Image2.picture();
+  const shell::Picture& left = game->Image1.picture();
+  const QSize natural(right.naturalWidth(), right.naturalHeight());
+  for (const qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(QStringLiteral("at %1").arg(dpr).toStdString());
+    EXPECT_EQ(mirrorDifference(shell::qt::renderPicture(right, natural, dpr),
+                               shell::qt::renderPicture(left, natural, dpr)),
+              0);
+  }
+}
+
 TEST_F(PindrakeOnQt, ThePointerIsTheCatAndTurnsToItsMirror) {
   QWidget* client = ui.client(*game);
   const QCursor right = client->cursor();
@@ -155,20 +191,8 @@ TEST_F(PindrakeOnQt, ThePointerIsTheCatAndTurnsToItsMirror) {
       QTest::qWaitFor([&] { return game->mousePointer() == game->Image1.picture(); }, kWaitMs));
   const QCursor left = client->cursor();
   EXPECT_EQ(left.hotSpot(), QPoint(31 - kNoseX, kNoseY));
-  const QImage r = right.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-  const QImage l = left.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(r.size(), l.size());
-  const QImage mirrored = r.mirrored(true, false);
-  int differ = 0, opaque = 0;
-  for (int y = 0; y < r.height(); ++y) {
-    for (int x = 0; x < r.width(); ++x) {
-      const int a = qAlpha(mirrored.pixel(x, y));
-      if (a > 128) ++opaque;
-      if (std::abs(a - qAlpha(l.pixel(x, y))) > 40) ++differ;
-    }
-  }
-  EXPECT_GT(opaque, 100) << "the cat is drawn";
-  EXPECT_EQ(differ, 0) << "the left cat is the right one's mirror";
+  EXPECT_EQ(mirrorDifference(right.pixmap(), left.pixmap()), 0)
+      << "the left cat is the right one's mirror";
 
   // Straight down leaves it facing left; to the right turns it back.
   QTest::mouseMove(frame->windowHandle(), onClient(QPoint(200, 600)));

@@ -84,17 +84,21 @@ QPixmap renderPicture(const Picture& p, QSize logical, qreal dpr) {
                           .arg(dpr);
   QPixmap pm;
   if (QPixmapCache::find(key, &pm)) return pm;
-  QSvgRenderer* r = rendererFor(resource);
-  if (!r) return {};
-  QImage img(device, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
+  QImage img;
+  if (p.isMirrored()) {
+    // The plain rendering's mirror image, pixel for pixel: the artwork
+    // painted through a flipped painter is a second rendering, whose
+    // antialiased edges fall otherwise.
+    const QPixmap plain = renderPicture(p.mirrored(), logical, dpr);
+    if (plain.isNull()) return {};
+    img = plain.toImage().mirrored(true, false);
+  } else {
+    QSvgRenderer* r = rendererFor(resource);
+    if (!r) return {};
+    img = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter painter(&img);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (p.isMirrored()) {
-      painter.translate(device.width(), 0);
-      painter.scale(-1, 1);
-    }
     r->render(&painter, QRectF(0, 0, device.width(), device.height()));
   }
   pm = QPixmap::fromImage(std::move(img));

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/artwork.h"
+#include "shell/qt/frame_extents.h"
 #include "shell/qt/keys.h"
 #include "shell/qt/lost_windows.h"
 #include "shell/qt/menus.h"
@@ -44,6 +46,11 @@ void configureApplication() {
 }
 
 namespace {
+
+// How long a window manager that offers the request for frame extents is
+// given to answer it. One answers at once; this bounds the start of a
+// maximised window under one that never does.
+constexpr std::chrono::milliseconds kFrameAnswerWait{500};
 
 // A peer deleted or retired while a handler ran is gone for the caller.
 template <class T>
@@ -108,7 +115,7 @@ struct QtFacility::Impl final : PeerHost {
   void destroy(Window& w);
   std::int64_t now() const { return testClock ? testClock() : clock.elapsed(); }
   void armWake();
-  QMargins knownDecoration(const Window& w) const;
+  QMargins maximizedDecoration(const Window& w) const;
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
   void windowLost(QWidget* w);
@@ -178,10 +185,21 @@ void QtFacility::Impl::destroy(Window& w) {
   windows.erase(std::find(windows.begin(), windows.end(), p));
 }
 
-QMargins QtFacility::Impl::knownDecoration(const Window& w) const {
-  // The frame of a shown window of the same border style, else of any
-  // decorated one, else the platform's, else a typical caption bar and
-  // frame (a window manager tells the frame only once it has put it on).
+QMargins QtFacility::Impl::maximizedDecoration(const Window& w) const {
+  // A probe of the window's flags, never shown.
+  QWindow probe;
+  probe.setFlags(windowFlags(w));
+  probe.create();
+  // Under an X window manager, the frame it will put around this window
+  // maximised, asked of it: the frame of a window shown unmaximised is not
+  // that one (openbox drops the side and bottom borders of a maximised
+  // window), and the size first shown would differ from the one the load
+  // handler read.
+  if (const std::optional<QMargins> asked = askMaximizedFrame(probe, kFrameAnswerWait))
+    return *asked;
+  // Otherwise the frame of a shown window of the same border style, else
+  // of any decorated one, else the platform's, else a typical caption bar
+  // and frame.
   QMargins any;
   for (const WindowPeer* p : windows) {
     const QMargins m = p->decoration();
@@ -191,9 +209,6 @@ QMargins QtFacility::Impl::knownDecoration(const Window& w) const {
   }
   if (!any.isNull()) return any;
   // Some platforms know the frame before the window shows.
-  QWindow probe;
-  probe.setFlags(windowFlags(w));
-  probe.create();
   const QMargins platform = probe.frameMargins();
   if (!platform.isNull()) return platform;
   return QMargins(4, kFallbackDecoration - 4, 4, 4);
@@ -472,12 +487,16 @@ float QtFacility::secondsSinceMidnight() {
 void QtFacility::endProgram() { d_->end(); }
 
 void QtFacility::maximizedClient(const Window& w, float& width, float& height) {
-  // The screen's available area less the frame the window manager puts
-  // around such a window and less the menu bar; should the window manager
-  // give another size, it follows through clientResized once shown.
+  // The screen's available area less the frame the window manager will put
+  // around the window maximised and less the menu bar. The frame is asked
+  // of the window manager (maximizedDecoration) rather than the load
+  // handler put off until the first real size: the handler runs before the
+  // window is first shown, and the question goes over a connection of its
+  // own, so nothing of the program runs while it waits. Should the window
+  // manager still give another size, it follows through clientResized.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QMargins frame = w.border() == Border::None ? QMargins() : d_->knownDecoration(w);
+  const QMargins frame = w.border() == Border::None ? QMargins() : d_->maximizedDecoration(w);
   const QRect client = avail.marginsRemoved(frame);
   int bar = 0;
   const auto& menus = w.menus();

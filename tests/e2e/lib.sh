@@ -41,9 +41,42 @@ e2e_start_display() {
 # display number, and the next run's program could reach the dying server.
 e2e_cleanup() {
   if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
+  e2e_stop_wm
   if [ -n "${E2E_XVFB_PID:-}" ]; then
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+}
+
+# Starts openbox on the display and waits until it manages windows. Its
+# settings and cache go to a directory of its own, so the run reads and
+# leaves nothing in the user's home; e2e_stop_wm (or the cleanup) stops it.
+e2e_start_wm() {
+  E2E_WM_HOME="$(mktemp -d)"
+  XDG_CONFIG_HOME="$E2E_WM_HOME" XDG_CACHE_HOME="$E2E_WM_HOME" XDG_DATA_HOME="$E2E_WM_HOME" \
+    openbox --sm-disable >/dev/null 2>&1 &
+  E2E_WM_PID=$!
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox did not start"
+    # It names its check window on the root once it is in charge.
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "openbox did not take the display"
+}
+
+e2e_stop_wm() {
+  if [ -n "${E2E_WM_PID:-}" ]; then
+    kill "$E2E_WM_PID" 2>/dev/null || true
+    wait "$E2E_WM_PID" 2>/dev/null || true
+    E2E_WM_PID=
+  fi
+  if [ -n "${E2E_WM_HOME:-}" ]; then
+    rm -rf "$E2E_WM_HOME"
+    E2E_WM_HOME=
   fi
 }
 
