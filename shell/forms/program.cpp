@@ -115,7 +115,7 @@ void Program::endProgram() {
   if (!ended_) {
     ended_ = true;
     for (auto& slot : windows_) slot.window->realized_ = false;
-    press_ = Press{};
+    router_.clear();
     timers_.clear();
     reschedule();
     facility_.endProgram();
@@ -160,7 +160,7 @@ void Program::destroy(Window& w) {
   if (it == windows_.end()) return;
   w.realized_ = false;
   w.visible_ = false;
-  if (press_.window == &w) press_ = Press{};
+  router_.windowGone(w);
   timers_.disarmWindow(w);
   noteChange();
   noteImpure();
@@ -201,6 +201,8 @@ SettingList Program::readSetting(const std::string& programName, const std::stri
   return facility_.readSetting(programName, key);
 }
 
+bool Program::pointer(Window& w, const PointerEvent& e) { return router_.route(w, e); }
+
 void Program::clientResized(Window& w, float width, float height) {
   if (!w.realized() || (width == w.scaleWidth() && height == w.scaleHeight())) return;
   w.clientWidth_ = width;
@@ -212,127 +214,6 @@ void Program::clientResized(Window& w, float width, float height) {
       if (w.realized() && w.onResize) w.onResize();
     });
   }
-}
-
-namespace {
-
-// Buttons, labels, images, picture boxes and check boxes click.
-bool takesClicks(const Element& e) {
-  switch (e.kind()) {
-    case Kind::Button:
-    case Kind::Label:
-    case Kind::Image:
-    case Kind::PictureBox:
-    case Kind::CheckBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The player's click: a check box flips its value first.
-void playerClick(Element& e) {
-  if (e.kind() == Kind::CheckBox) {
-    auto& c = static_cast<CheckBox&>(e);
-    c.setValue(c.value() == 1 ? 0 : 1);
-  }
-  e.fireClick();
-}
-
-bool showsPressed(const Element& e) {
-  return e.kind() == Kind::Button || e.kind() == Kind::CheckBox;
-}
-
-}  // namespace
-
-void Program::endPress() {
-  if (press_.shownDown && press_.element) facility_.pressedChanged(*press_.element, false);
-  press_ = Press{};
-}
-
-bool Program::pointer(Window& w, const PointerEvent& ev) {
-  using A = PointerEvent::Action;
-  if (ended_ || promptDepth_ > 0 || !w.realized()) return false;
-  // A capture whose release never came here (it fell under a prompt, or
-  // another window reports now) is over.
-  if (press_.window && (press_.window != &w || (ev.action == A::Move && ev.buttons == 0) ||
-                        (ev.action == A::Press && (ev.buttons & ~ev.button) == 0))) {
-    endPress();
-  }
-  const bool captured = press_.window != nullptr;
-  Element* target = nullptr;
-  float lx = ev.x, ly = ev.y;
-  if (captured) {
-    target = press_.element;
-    lx = ev.x - press_.originX;
-    ly = ev.y - press_.originY;
-  } else {
-    target = w.hitTest(ev.x, ev.y, &lx, &ly);
-  }
-  const bool usable = !target || target->enabledInWindow();
-  const Pointer p{ev.action == A::Move ? ev.buttons : ev.button, ev.shift, lx, ly};
-
-  switch (ev.action) {
-    case A::Press: {
-      if (!usable) return false;
-      if (!captured) {
-        press_ = Press{&w, target, ev.x - lx, ev.y - ly, false};
-        if (target && target->focusable() && target->shownInWindow()) {
-          w.setFocused(target);
-          facility_.focusMoved(*target);
-        }
-        if (target && showsPressed(*target) && ev.button == 1) {
-          press_.shownDown = true;
-          facility_.pressedChanged(*target, true);
-        }
-      }
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseDown(p);
-        } else if (w.onMouseDown) {
-          w.onMouseDown(p);
-        }
-      });
-    }
-    case A::Move: {
-      if (captured && target &&
-          press_.shownDown !=
-              (lx >= 0 && ly >= 0 && lx < target->width() && ly < target->height())) {
-        press_.shownDown = !press_.shownDown;
-        facility_.pressedChanged(*target, press_.shownDown);
-      }
-      if (!usable) return false;
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseMove(p);
-        } else if (w.onMouseMove) {
-          w.onMouseMove(p);
-        }
-      });
-    }
-    case A::Release: {
-      // Over the pressing element as the release comes, before any handler
-      // moves things.
-      const bool click = captured && target && ev.button == 1 && takesClicks(*target) &&
-                         w.hitTest(ev.x, ev.y) == target;
-      if (captured && ev.buttons == 0) endPress();
-      if (!usable) return false;
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseUp(p);
-        } else if (w.onMouseUp) {
-          w.onMouseUp(p);
-        }
-        // The release's own handler may have closed the window or put the
-        // element away.
-        if (!click || !w.realized() || !target->shownInWindow() || !target->enabledInWindow()) {
-          return;
-        }
-        playerClick(*target);
-      });
-    }
-  }
-  return false;
 }
 
 bool Program::click(Element& e) {

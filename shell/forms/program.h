@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/forms/chance.h"
+#include "shell/forms/pointer_router.h"
 #include "shell/forms/setting.h"
 #include "shell/forms/timer_queue.h"
 #include "shell/forms/window.h"
@@ -145,6 +146,7 @@ class Program {
   friend class Window;
   // Facilities reach the program through a Port (shell/forms/port.h).
   friend class Port;
+  friend class PointerRouter;
 
   // --- The one way in for every event, for the facilities. ------------
   // A raw pointer event in `w`'s client coordinates: the program's router
@@ -209,9 +211,6 @@ class Program {
   // One tick; `check` runs a sleeping timer's tick to prove it changes
   // nothing.
   bool deliver(Timer& t, bool check);
-  // The capture of the pointer by the element (or window) that took a
-  // press ends; it shows up again.
-  void endPress();
 
   Facility& facility_;
   const ShellInfo* shell_ = nullptr;
@@ -234,13 +233,7 @@ class Program {
   // The wake-up time last asked of the facility, while it still stands.
   std::optional<std::int64_t> wake_;
   bool wakeAsked_ = false;
-  // Who took the press that the held buttons began.
-  struct Press {
-    Window* window = nullptr;        // nullptr: no button held
-    Element* element = nullptr;      // nullptr: the window itself
-    float originX = 0, originY = 0;  // the element's place in the client area
-    bool shownDown = false;
-  } press_;
+  PointerRouter router_{*this};
 };
 
 }  // namespace shell
