@@ -13,8 +13,7 @@ Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*t
 
 Program::~Program() {
   // No wake-up may come for a program that is gone.
-  timers_.clear();
-  if (wakeAsked_ && wake_) facility_.wakeAt(std::nullopt);
+  delivery_.leave();
   // Windows go before the facility's records of them.
   for (auto& slot : windows_) {
     if (slot.window->realized_) {
@@ -69,16 +68,7 @@ void Program::adopt(std::type_index t, std::unique_ptr<Window> owned) {
     facility_.maximizedClient(w, w.clientWidth_, w.clientHeight_);
   }
   facility_.windowCreated(w);
-  bool armed = false;
-  for (Element* e : w.elements()) {
-    if (e->kind() != Kind::Timer) continue;
-    auto& timer = static_cast<Timer&>(*e);
-    if (timer.enabled() && timer.interval() > 0) {
-      timers_.arm(timer, facility_.nowMs());
-      armed = true;
-    }
-  }
-  if (armed) reschedule();
+  delivery_.windowMade(w);
   if (w.onLoad) w.onLoad();
 }
 
@@ -116,8 +106,7 @@ void Program::endProgram() {
     ended_ = true;
     for (auto& slot : windows_) slot.window->realized_ = false;
     router_.clear();
-    timers_.clear();
-    reschedule();
+    delivery_.stop();
     facility_.endProgram();
     for (auto& slot : windows_) {
       facility_.windowDestroyed(*slot.window);
@@ -161,10 +150,10 @@ void Program::destroy(Window& w) {
   w.realized_ = false;
   w.visible_ = false;
   router_.windowGone(w);
-  timers_.disarmWindow(w);
+  delivery_.disarmWindow(w);
   noteChange();
   noteImpure();
-  reschedule();
+  delivery_.reschedule();
   facility_.windowDestroyed(w);
   if (w.onTerminate) terminates_.push_back(w.onTerminate);
   graveyard_.push_back(std::move(it->window));
@@ -179,8 +168,7 @@ void Program::endByItself() {
   for (auto& h : handlers) h();  // may call EndProgram, which unwinds
   if (!ended_ && windows_.empty()) {
     ended_ = true;
-    timers_.clear();
-    reschedule();
+    delivery_.stop();
     facility_.endProgram();
     throw ProgramEnded{};
   }
@@ -202,6 +190,10 @@ SettingList Program::readSetting(const std::string& programName, const std::stri
 }
 
 bool Program::pointer(Window& w, const PointerEvent& e) { return router_.route(w, e); }
+
+void Program::runDueTimers() { delivery_.runDue(); }
+
+bool Program::tick(Timer& t) { return delivery_.deliver(t, false); }
 
 void Program::clientResized(Window& w, float width, float height) {
   if (!w.realized() || (width == w.scaleWidth() && height == w.scaleHeight())) return;
@@ -276,86 +268,6 @@ bool Program::closeRequest(Window& w) {
     if (!w.realized()) return;
     destroy(w);
   });
-}
-
-bool Program::tick(Timer& t) { return deliver(t, false); }
-
-void Program::timerChanged(Timer& t) {
-  if (t.enabled() && t.interval() > 0) {
-    timers_.arm(t, facility_.nowMs());
-  } else {
-    timers_.disarm(t);
-  }
-  noteImpure();
-  reschedule();
-}
-
-void Program::reschedule() {
-  const std::optional<std::int64_t> next = ended_ ? std::nullopt : timers_.nextDue();
-  if (wakeAsked_ && next == wake_) return;
-  wake_ = next;
-  wakeAsked_ = true;
-  facility_.wakeAt(next);
-}
-
-void Program::wakeSleepers() {
-  timers_.wakeAll(facility_.nowMs(), !facility_.checksSleepingTicks());
-  reschedule();
-}
-
-void Program::runDueTimers() {
-  // The facility's wake-up has come: the next one must be asked afresh.
-  wakeAsked_ = false;
-  const bool check = facility_.checksSleepingTicks();
-  // Only what was due when the wake-up came, each timer once: ticks that
-  // take longer than their interval must not keep the facility from its
-  // other events.
-  const std::int64_t by = facility_.nowMs();
-  while (!ended_) {
-    const auto due = timers_.takeDue(by, facility_.nowMs(), check);
-    if (!due) break;
-    // Asked before the tick runs, so that a prompt it opens finds the next
-    // wake-up armed.
-    reschedule();
-    deliver(*due->timer, due->asleep);
-  }
-  reschedule();
-}
-
-bool Program::deliver(Timer& t, bool check) {
-  // Names for the message only; the window may be gone after the tick.
-  const std::string who = check ? t.displayName() + " of " + t.window().name() : std::string();
-  const std::uint64_t before = changes_;
-  struct Purity {
-    bool& flag;
-    bool outer;
-    explicit Purity(bool& f) : flag(f), outer(f) { flag = false; }
-    ~Purity() { flag = flag || outer; }
-  };
-  bool ran = false;
-  bool quiet = false;
-  {
-    Purity purity(impure_);
-    ran = dispatch(Event::Tick, [&] {
-      if (!t.enabled() || !t.window().realized()) return;
-      if (t.onTick) t.onTick();
-    });
-    quiet = !impure_ && changes_ == before;
-  }
-  if (!ran || ended_) return ran;
-  if (check) {
-    if (!quiet) {
-      throw SleepViolation("the tick of sleeping timer " + who +
-                           " changed something: it reads state held outside the model");
-    }
-    return ran;
-  }
-  // Nothing changed, so no window went and `t` still exists.
-  if (quiet && timers_.contains(t) && !timers_.asleep(t)) {
-    timers_.sleep(t);
-    reschedule();
-  }
-  return ran;
 }
 
 }  // namespace shell

@@ -25,7 +25,7 @@ void Window::elementChanged(Element& e, Prop p) {
   program_.noteChange();
   if (e.kind() == Kind::Timer) {
     if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
-      program_.timerChanged(static_cast<Timer&>(e));
+      program_.delivery_.timerChanged(static_cast<Timer&>(e));
     }
     return;
   }
