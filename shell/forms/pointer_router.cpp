@@ -5,28 +5,6 @@
 
 namespace shell {
 
-namespace {
-
-// Buttons, labels, images, picture boxes and check boxes click.
-bool takesClicks(const Element& e) {
-  switch (e.kind()) {
-    case Kind::Button:
-    case Kind::Label:
-    case Kind::Image:
-    case Kind::PictureBox:
-    case Kind::CheckBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool showsPressed(const Element& e) {
-  return e.kind() == Kind::Button || e.kind() == Kind::CheckBox;
-}
-
-}  // namespace
-
 void playerClick(Element& e) {
   if (e.kind() == Kind::CheckBox) {
     auto& c = static_cast<CheckBox&>(e);
@@ -82,7 +60,7 @@ bool PointerRouter::route(Window& w, const PointerEvent& ev) {
           w.setFocused(target);
           facility.focusMoved(*target);
         }
-        if (target && showsPressed(*target) && ev.button == 1) {
+        if (target && traitsOf(target->kind()).showsPressed && ev.button == 1) {
           press_.shownDown = true;
           facility.pressedChanged(*target, true);
         }
@@ -114,8 +92,8 @@ bool PointerRouter::route(Window& w, const PointerEvent& ev) {
     case A::Release: {
       // Over the pressing element as the release comes, before any handler
       // moves things.
-      const bool click = captured && target && ev.button == 1 && takesClicks(*target) &&
-                         w.hitTest(ev.x, ev.y) == target;
+      const bool click = captured && target && ev.button == 1 &&
+                         traitsOf(target->kind()).takesClicks && w.hitTest(ev.x, ev.y) == target;
       if (captured && ev.buttons == 0) endPress();
       if (!usable) return false;
       return program.dispatch(Event::Input, [&] {

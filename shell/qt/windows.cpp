@@ -112,7 +112,7 @@ void WindowPeer::buildLayer(QWidget* parent, const std::vector<Element*>& list,
                             const PictureBox* box) {
   std::vector<Element*> mine;
   for (Element* e : list) {
-    if (e->container() == box && e->kind() != Kind::Timer && e->kind() != Kind::Menu) {
+    if (e->container() == box && traitsOf(e->kind()).drawn == Drawn::ByPeer) {
       mine.push_back(e);
     }
   }
