@@ -22,7 +22,6 @@
 
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
-#include "shell/qt/artwork.h"
 #include "shell/qt/keys.h"
 #include "shell/qt/lost_windows.h"
 #include "shell/qt/menus.h"
@@ -400,34 +399,7 @@ void QtFacility::windowCreated(Window& w) { d_->create(w); }
 void QtFacility::windowDestroyed(Window& w) { d_->destroy(w); }
 
 void QtFacility::windowChanged(Window& w, WindowProp p) {
-  WindowPeer* peer = windowPeer(w);
-  if (!peer) return;
-  switch (p) {
-    case WindowProp::Caption:
-      peer->frame()->setWindowTitle(toText(w.caption()));
-      break;
-    case WindowProp::Geometry:
-      peer->place(WindowPeer::Place::Move);
-      break;
-    case WindowProp::OuterHeight:
-      peer->place(WindowPeer::Place::Resize);
-      break;
-    case WindowProp::Icon:
-      peer->frame()->setWindowIcon(pictureIcon(w.icon()));
-      break;
-    case WindowProp::Visible:
-      peer->showOrHide();
-      break;
-    case WindowProp::BackColor:
-      peer->client()->setBackground(toColor(w.backColor(), QPalette::Button));
-      break;
-    case WindowProp::MousePointer:
-      peer->showPointer();
-      break;
-    case WindowProp::Menus:
-      syncMenus(*peer);
-      break;
-  }
+  if (WindowPeer* peer = windowPeer(w)) peer->apply(p);
 }
 
 void QtFacility::pressedChanged(Element& e, bool down) {
