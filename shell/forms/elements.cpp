@@ -52,21 +52,9 @@ void Element::setTabIndex(int i) {
   window_.noted();
 }
 
-bool Element::windowed() const {
-  switch (kind_) {
-    case Kind::Button:
-    case Kind::CheckBox:
-    case Kind::TextBox:
-    case Kind::PictureBox:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Element::windowed() const { return traitsOf(kind_).windowed; }
 
-bool Element::focusable() const {
-  return kind_ == Kind::Button || kind_ == Kind::CheckBox || kind_ == Kind::TextBox;
-}
+bool Element::focusable() const { return traitsOf(kind_).focusable; }
 
 bool Element::shownInWindow() const {
   for (const Element* e = this; e; e = e->container_) {

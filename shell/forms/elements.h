@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/kinds.h"
 #include "shell/forms/types.h"
 
 namespace shell {
@@ -17,19 +18,6 @@ class Window;
 class Element;
 class PictureBox;
 class ArrayBase;
-
-enum class Kind : std::uint8_t {
-  Button,
-  Label,
-  Image,
-  PictureBox,
-  Shape,
-  Line,
-  CheckBox,
-  TextBox,
-  Timer,
-  Menu,
-};
 
 // What changed, as a facility is told of it.
 enum class Prop : std::uint8_t {

@@ -13,8 +13,7 @@ Program::Program(Facility& facility) : facility_(facility) { facility_.attach(*t
 
 Program::~Program() {
   // No wake-up may come for a program that is gone.
-  timers_.clear();
-  if (wakeAsked_ && wake_) facility_.wakeAt(std::nullopt);
+  delivery_.leave();
   // Windows go before the facility's records of them.
   for (auto& slot : windows_) {
     if (slot.window->realized_) {
@@ -69,16 +68,7 @@ void Program::adopt(std::type_index t, std::unique_ptr<Window> owned) {
     facility_.maximizedClient(w, w.clientWidth_, w.clientHeight_);
   }
   facility_.windowCreated(w);
-  bool armed = false;
-  for (Element* e : w.elements()) {
-    if (e->kind() != Kind::Timer) continue;
-    auto& timer = static_cast<Timer&>(*e);
-    if (timer.enabled() && timer.interval() > 0) {
-      timers_.arm(timer, facility_.nowMs());
-      armed = true;
-    }
-  }
-  if (armed) reschedule();
+  delivery_.windowMade(w);
   if (w.onLoad) w.onLoad();
 }
 
@@ -115,9 +105,8 @@ void Program::endProgram() {
   if (!ended_) {
     ended_ = true;
     for (auto& slot : windows_) slot.window->realized_ = false;
-    press_ = Press{};
-    timers_.clear();
-    reschedule();
+    router_.clear();
+    delivery_.stop();
     facility_.endProgram();
     for (auto& slot : windows_) {
       facility_.windowDestroyed(*slot.window);
@@ -160,11 +149,11 @@ void Program::destroy(Window& w) {
   if (it == windows_.end()) return;
   w.realized_ = false;
   w.visible_ = false;
-  if (press_.window == &w) press_ = Press{};
-  timers_.disarmWindow(w);
+  router_.windowGone(w);
+  delivery_.disarmWindow(w);
   noteChange();
   noteImpure();
-  reschedule();
+  delivery_.reschedule();
   facility_.windowDestroyed(w);
   if (w.onTerminate) terminates_.push_back(w.onTerminate);
   graveyard_.push_back(std::move(it->window));
@@ -179,8 +168,7 @@ void Program::endByItself() {
   for (auto& h : handlers) h();  // may call EndProgram, which unwinds
   if (!ended_ && windows_.empty()) {
     ended_ = true;
-    timers_.clear();
-    reschedule();
+    delivery_.stop();
     facility_.endProgram();
     throw ProgramEnded{};
   }
@@ -201,6 +189,12 @@ SettingList Program::readSetting(const std::string& programName, const std::stri
   return facility_.readSetting(programName, key);
 }
 
+bool Program::pointer(Window& w, const PointerEvent& e) { return router_.route(w, e); }
+
+void Program::runDueTimers() { delivery_.runDue(); }
+
+bool Program::tick(Timer& t) { return delivery_.deliver(t, false); }
+
 void Program::clientResized(Window& w, float width, float height) {
   if (!w.realized() || (width == w.scaleWidth() && height == w.scaleHeight())) return;
   w.clientWidth_ = width;
@@ -212,127 +206,6 @@ void Program::clientResized(Window& w, float width, float height) {
       if (w.realized() && w.onResize) w.onResize();
     });
   }
-}
-
-namespace {
-
-// Buttons, labels, images, picture boxes and check boxes click.
-bool takesClicks(const Element& e) {
-  switch (e.kind()) {
-    case Kind::Button:
-    case Kind::Label:
-    case Kind::Image:
-    case Kind::PictureBox:
-    case Kind::CheckBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The player's click: a check box flips its value first.
-void playerClick(Element& e) {
-  if (e.kind() == Kind::CheckBox) {
-    auto& c = static_cast<CheckBox&>(e);
-    c.setValue(c.value() == 1 ? 0 : 1);
-  }
-  e.fireClick();
-}
-
-bool showsPressed(const Element& e) {
-  return e.kind() == Kind::Button || e.kind() == Kind::CheckBox;
-}
-
-}  // namespace
-
-void Program::endPress() {
-  if (press_.shownDown && press_.element) facility_.pressedChanged(*press_.element, false);
-  press_ = Press{};
-}
-
-bool Program::pointer(Window& w, const PointerEvent& ev) {
-  using A = PointerEvent::Action;
-  if (ended_ || promptDepth_ > 0 || !w.realized()) return false;
-  // A capture whose release never came here (it fell under a prompt, or
-  // another window reports now) is over.
-  if (press_.window && (press_.window != &w || (ev.action == A::Move && ev.buttons == 0) ||
-                        (ev.action == A::Press && (ev.buttons & ~ev.button) == 0))) {
-    endPress();
-  }
-  const bool captured = press_.window != nullptr;
-  Element* target = nullptr;
-  float lx = ev.x, ly = ev.y;
-  if (captured) {
-    target = press_.element;
-    lx = ev.x - press_.originX;
-    ly = ev.y - press_.originY;
-  } else {
-    target = w.hitTest(ev.x, ev.y, &lx, &ly);
-  }
-  const bool usable = !target || target->enabledInWindow();
-  const Pointer p{ev.action == A::Move ? ev.buttons : ev.button, ev.shift, lx, ly};
-
-  switch (ev.action) {
-    case A::Press: {
-      if (!usable) return false;
-      if (!captured) {
-        press_ = Press{&w, target, ev.x - lx, ev.y - ly, false};
-        if (target && target->focusable() && target->shownInWindow()) {
-          w.setFocused(target);
-          facility_.focusMoved(*target);
-        }
-        if (target && showsPressed(*target) && ev.button == 1) {
-          press_.shownDown = true;
-          facility_.pressedChanged(*target, true);
-        }
-      }
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseDown(p);
-        } else if (w.onMouseDown) {
-          w.onMouseDown(p);
-        }
-      });
-    }
-    case A::Move: {
-      if (captured && target &&
-          press_.shownDown !=
-              (lx >= 0 && ly >= 0 && lx < target->width() && ly < target->height())) {
-        press_.shownDown = !press_.shownDown;
-        facility_.pressedChanged(*target, press_.shownDown);
-      }
-      if (!usable) return false;
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseMove(p);
-        } else if (w.onMouseMove) {
-          w.onMouseMove(p);
-        }
-      });
-    }
-    case A::Release: {
-      // Over the pressing element as the release comes, before any handler
-      // moves things.
-      const bool click = captured && target && ev.button == 1 && takesClicks(*target) &&
-                         w.hitTest(ev.x, ev.y) == target;
-      if (captured && ev.buttons == 0) endPress();
-      if (!usable) return false;
-      return dispatch(Event::Input, [&] {
-        if (target) {
-          target->fireMouseUp(p);
-        } else if (w.onMouseUp) {
-          w.onMouseUp(p);
-        }
-        // The release's own handler may have closed the window or put the
-        // element away.
-        if (!click || !w.realized() || !target->shownInWindow() || !target->enabledInWindow()) {
-          return;
-        }
-        playerClick(*target);
-      });
-    }
-  }
-  return false;
 }
 
 bool Program::click(Element& e) {
@@ -399,86 +272,6 @@ bool Program::closeRequest(Window& w) {
     if (!w.realized()) return;
     destroy(w);
   });
-}
-
-bool Program::tick(Timer& t) { return deliver(t, false); }
-
-void Program::timerChanged(Timer& t) {
-  if (t.enabled() && t.interval() > 0) {
-    timers_.arm(t, facility_.nowMs());
-  } else {
-    timers_.disarm(t);
-  }
-  noteImpure();
-  reschedule();
-}
-
-void Program::reschedule() {
-  const std::optional<std::int64_t> next = ended_ ? std::nullopt : timers_.nextDue();
-  if (wakeAsked_ && next == wake_) return;
-  wake_ = next;
-  wakeAsked_ = true;
-  facility_.wakeAt(next);
-}
-
-void Program::wakeSleepers() {
-  timers_.wakeAll(facility_.nowMs(), !facility_.checksSleepingTicks());
-  reschedule();
-}
-
-void Program::runDueTimers() {
-  // The facility's wake-up has come: the next one must be asked afresh.
-  wakeAsked_ = false;
-  const bool check = facility_.checksSleepingTicks();
-  // Only what was due when the wake-up came, each timer once: ticks that
-  // take longer than their interval must not keep the facility from its
-  // other events.
-  const std::int64_t by = facility_.nowMs();
-  while (!ended_) {
-    const auto due = timers_.takeDue(by, facility_.nowMs(), check);
-    if (!due) break;
-    // Asked before the tick runs, so that a prompt it opens finds the next
-    // wake-up armed.
-    reschedule();
-    deliver(*due->timer, due->asleep);
-  }
-  reschedule();
-}
-
-bool Program::deliver(Timer& t, bool check) {
-  // Names for the message only; the window may be gone after the tick.
-  const std::string who = check ? t.displayName() + " of " + t.window().name() : std::string();
-  const std::uint64_t before = changes_;
-  struct Purity {
-    bool& flag;
-    bool outer;
-    explicit Purity(bool& f) : flag(f), outer(f) { flag = false; }
-    ~Purity() { flag = flag || outer; }
-  };
-  bool ran = false;
-  bool quiet = false;
-  {
-    Purity purity(impure_);
-    ran = dispatch(Event::Tick, [&] {
-      if (!t.enabled() || !t.window().realized()) return;
-      if (t.onTick) t.onTick();
-    });
-    quiet = !impure_ && changes_ == before;
-  }
-  if (!ran || ended_) return ran;
-  if (check) {
-    if (!quiet) {
-      throw SleepViolation("the tick of sleeping timer " + who +
-                           " changed something: it reads state held outside the model");
-    }
-    return ran;
-  }
-  // Nothing changed, so no window went and `t` still exists.
-  if (quiet && timers_.contains(t) && !timers_.asleep(t)) {
-    timers_.sleep(t);
-    reschedule();
-  }
-  return ran;
 }
 
 }  // namespace shell

@@ -1,11 +1,12 @@
 // One running program: its windows, its one way in for every event, its
-// prompts, its chance generator and its end.
+// prompts, its chance generator and its end. Where a pointer event goes is
+// the pointer router's (pointer_router.h), when timers tick the timer
+// delivery's (timer_delivery.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@
 #include <vector>
 
 #include "shell/forms/chance.h"
+#include "shell/forms/pointer_router.h"
 #include "shell/forms/setting.h"
-#include "shell/forms/timer_queue.h"
+#include "shell/forms/timer_delivery.h"
 #include "shell/forms/window.h"
 
 namespace shell {
@@ -123,7 +125,7 @@ class Program {
   // State<T> written, a client size. Wakes every sleeping timer.
   void noteChange() {
     ++changes_;
-    if (timers_.anyAsleep()) wakeSleepers();
+    if (delivery_.anyAsleep()) delivery_.wakeSleepers();
   }
   // The running handler did something a left-out tick could not repeat
   // unseen (a draw, a clock read, a prompt, a beep, a printed line, a
@@ -135,7 +137,7 @@ class Program {
   // nothing impure puts its timer to sleep: it leaves the delivery order
   // until the next change, and then ticks again in its old phase, no later
   // than one interval after the change.
-  const TimerQueue& timers() const { return timers_; }
+  const TimerQueue& timers() const { return delivery_.queue(); }
 
   // The setting `key` from the user's configuration of the program named
   // `programName` ("gildamere").
@@ -145,6 +147,8 @@ class Program {
   friend class Window;
   // Facilities reach the program through a Port (shell/forms/port.h).
   friend class Port;
+  friend class PointerRouter;
+  friend class TimerDelivery;
 
   // --- The one way in for every event, for the facilities. ------------
   // A raw pointer event in `w`'s client coordinates: the program's router
@@ -205,17 +209,6 @@ class Program {
   void adopt(std::type_index t, std::unique_ptr<Window> w);
   void destroy(Window& w);
   void endByItself();
-  // A timer of a drawn window was switched or re-timed.
-  void timerChanged(Timer& t);
-  // Tells the facility when the next awake timer is due.
-  void reschedule();
-  void wakeSleepers();
-  // One tick; `check` runs a sleeping timer's tick to prove it changes
-  // nothing.
-  bool deliver(Timer& t, bool check);
-  // The capture of the pointer by the element (or window) that took a
-  // press ends; it shows up again.
-  void endPress();
 
   Facility& facility_;
   const ShellInfo* shell_ = nullptr;
@@ -234,17 +227,8 @@ class Program {
   bool ended_ = false;
   std::uint64_t changes_ = 0;
   bool impure_ = false;
-  TimerQueue timers_;
-  // The wake-up time last asked of the facility, while it still stands.
-  std::optional<std::int64_t> wake_;
-  bool wakeAsked_ = false;
-  // Who took the press that the held buttons began.
-  struct Press {
-    Window* window = nullptr;        // nullptr: no button held
-    Element* element = nullptr;      // nullptr: the window itself
-    float originX = 0, originY = 0;  // the element's place in the client area
-    bool shownDown = false;
-  } press_;
+  TimerDelivery delivery_{*this};
+  PointerRouter router_{*this};
 };
 
 }  // namespace shell

@@ -8,6 +8,19 @@
 
 namespace shell {
 
+namespace {
+
+constexpr bool onlyTimersDrawnByNothing() {
+  for (const KindTraits& k : kKindTraits) {
+    if (k.drawn == Drawn::Never && k.kind != Kind::Timer) return false;
+  }
+  return true;
+}
+static_assert(onlyTimersDrawnByNothing(),
+              "elementChanged takes a kind drawn by nothing for a timer");
+
+}  // namespace
+
 Window::Window(Program& program, std::string name) : program_(program), name_(std::move(name)) {}
 
 Window::~Window() = default;
@@ -23,17 +36,21 @@ void Window::changed(WindowProp p) {
 void Window::elementChanged(Element& e, Prop p) {
   if (!realized_) return;
   program_.noteChange();
-  if (e.kind() == Kind::Timer) {
-    if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
-      program_.timerChanged(static_cast<Timer&>(e));
-    }
-    return;
+  switch (traitsOf(e.kind()).drawn) {
+    case Drawn::ByPeer:
+      program_.facility().elementChanged(e, p);
+      return;
+    case Drawn::InMenuBar:
+      program_.facility().windowChanged(*this, WindowProp::Menus);
+      return;
+    case Drawn::Never:
+      // Only a timer is drawn by nothing: its switch and interval are the
+      // program's to keep.
+      if (p == Prop::Enabled || (p == Prop::Interval && e.enabled())) {
+        program_.delivery_.timerChanged(static_cast<Timer&>(e));
+      }
+      return;
   }
-  if (e.kind() == Kind::Menu) {
-    program_.facility().windowChanged(*this, WindowProp::Menus);
-    return;
-  }
-  program_.facility().elementChanged(e, p);
 }
 
 void Window::noted() {
@@ -142,6 +159,18 @@ Element* Window::firstFocus() const {
 
 namespace {
 
+bool takesPointer(const Element& e) {
+  switch (traitsOf(e.kind()).hit) {
+    case Hit::Through:
+      return false;
+    case Hit::IfHandled:
+      return e.handlesPointer();
+    case Hit::Takes:
+      return true;
+  }
+  return false;
+}
+
 bool inside(const Element& e, float x, float y) {
   return x >= e.left() && y >= e.top() && x < e.left() + e.width() && y < e.top() + e.height();
 }
@@ -154,10 +183,7 @@ Element* hitIn(const std::vector<Element*>& list, const PictureBox* box, float x
     const bool wantWindowed = pass == 0;
     for (Element* e : list) {
       if (e->container() != box || e->windowed() != wantWindowed) continue;
-      if (!e->visible() || e->kind() == Kind::Timer || e->kind() == Kind::Menu) continue;
-      // Lines and shapes are drawings only and take no pointer events.
-      if (e->kind() == Kind::Line || e->kind() == Kind::Shape) continue;
-      if (e->kind() == Kind::Image && !e->handlesPointer()) continue;
+      if (!e->visible() || !takesPointer(*e)) continue;
       if (!inside(*e, x, y)) continue;
       float cx = x - e->left();
       float cy = y - e->top();

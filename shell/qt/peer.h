@@ -97,11 +97,12 @@ class ElementPeer : public QObject, public Peer {
   bool retired_ = false;
 };
 
-// The peer of an element drawn by a widget; nullptr for timers and menus.
+// The peer of an element drawn by a peer of its own (kKindTraits);
+// nullptr for the other kinds (timers, menus).
 std::unique_ptr<ElementPeer> makePeer(Element& e, PeerHost& host);
 
 inline ElementPeer* elementPeer(const Element& e) {
-  if (e.kind() == Kind::Timer || e.kind() == Kind::Menu) return nullptr;
+  if (traitsOf(e.kind()).drawn != Drawn::ByPeer) return nullptr;
   return static_cast<ElementPeer*>(e.peer);
 }
 

@@ -1,14 +1,12 @@
-// The facility itself: windows made and destroyed, the events of their
-// widgets passed into the program, timers, prompts and the end. Elements
-// are drawn by their peers (peer.h, peers/), windows by window peers
-// (windows.h), menus in menus.cpp and keys translated in keys.cpp.
+// The facility itself: windows made and destroyed, timers, prompts and the
+// end. What the widgets tell it goes into the program through its input
+// half (facility_input.h). Elements are drawn by their peers (peer.h,
+// peers/), windows by window peers (windows.h), menus in menus.cpp.
 #include "shell/qt/qt_facility.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTime>
@@ -23,9 +21,8 @@
 
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
-#include "shell/qt/artwork.h"
+#include "shell/qt/facility_input.h"
 #include "shell/qt/frame_extents.h"
-#include "shell/qt/keys.h"
 #include "shell/qt/lost_windows.h"
 #include "shell/qt/menus.h"
 #include "shell/qt/peer.h"
@@ -52,53 +49,18 @@ namespace {
 // maximised window under one that never does.
 constexpr std::chrono::milliseconds kFrameAnswerWait{500};
 
-// A peer deleted or retired while a handler ran is gone for the caller.
-template <class T>
-bool gone(const QPointer<T>& p) {
-  return !p || p->retired();
-}
-
-std::int16_t buttonBits(Qt::MouseButtons b) {
-  return static_cast<std::int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                   (b & Qt::MiddleButton ? 4 : 0));
-}
-
-// A mouse event as the program's router takes it, at `client` pixels of
-// the window's client area.
-PointerEvent toPointerEvent(const QMouseEvent& me, QPointF client) {
-  PointerEvent ev;
-  switch (me.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      ev.action = PointerEvent::Action::Press;
-      break;
-    case QEvent::MouseButtonRelease:
-      ev.action = PointerEvent::Action::Release;
-      break;
-    default:
-      ev.action = PointerEvent::Action::Move;
-      break;
-  }
-  ev.button = ev.action == PointerEvent::Action::Move ? 0 : buttonBits(me.button());
-  ev.buttons = buttonBits(me.buttons());
-  ev.shift = shiftState(me.modifiers());
-  ev.x = static_cast<float>(client.x() * kTwipsPerPixel);
-  ev.y = static_cast<float>(client.y() * kTwipsPerPixel);
-  return ev;
-}
-
 }  // namespace
 
-struct QtFacility::Impl final : PeerHost {
+struct QtFacility::Impl {
   Program* program = nullptr;
   std::vector<WindowPeer*> windows;
   std::vector<Prompt*> prompts;
   // Window peers handed to deleteLater(); deleted at once, if still there,
   // when the facility goes.
   std::vector<QPointer<WindowPeer>> dying;
-  // The key whose press went to the buttons: its release is spent too.
-  int spentKey = 0;
   bool ended = false;
+  // The PeerHost of every window: what its widgets tell the facility.
+  FacilityInput input{ended};
   bool running = false;
   QElapsedTimer clock;
   std::function<std::int64_t()> testClock;
@@ -109,7 +71,7 @@ struct QtFacility::Impl final : PeerHost {
   std::unique_ptr<LostWindows> lost;
 
   Impl();
-  ~Impl() override;
+  ~Impl();
 
   void create(Window& w);
   void destroy(Window& w);
@@ -119,23 +81,6 @@ struct QtFacility::Impl final : PeerHost {
   int messageBox(const std::string& text, int style, const std::string& title);
   void end();
   void windowLost(QWidget* w);
-
-  bool key(WindowPeer& p, Element* focused, QKeyEvent& ke);
-
-  // PeerHost
-  bool elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& e) override;
-  bool elementKey(ElementPeer& from, QKeyEvent& e) override;
-  void elementFocused(Element& e) override { e.window().setFocused(&e); }
-  void clicked(Element& e) override { Port(*program).click(e); }
-  void toggled(CheckBox& c) override { Port(*program).toggle(c); }
-  void edited(TextBox& t, const QString& text) override {
-    Port(*program).textEdited(t, text.toStdString());
-  }
-  bool windowPointer(WindowPeer& from, QMouseEvent& e) override;
-  bool windowKey(WindowPeer& from, QKeyEvent& e) override { return key(from, nullptr, e); }
-  void closeAsked(WindowPeer& from) override;
-  void clientResized(WindowPeer& from) override;
-  void menuChosen(WindowPeer& from, Menu& item) override;
 };
 
 QtFacility::Impl::Impl()
@@ -165,7 +110,7 @@ QtFacility::Impl::~Impl() {
 // --- Windows -------------------------------------------------------------
 
 void QtFacility::Impl::create(Window& w) {
-  auto* p = new WindowPeer(w, *this);
+  auto* p = new WindowPeer(w, input);
   w.peer = p;
   windows.push_back(p);
   p->build();
@@ -232,88 +177,6 @@ void QtFacility::Impl::armWake() {
     return;
   }
   wake.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
-}
-
-// --- Events --------------------------------------------------------------
-
-// Every mouse event goes to the program's router as it is, in the client
-// coordinates of its window: the router decides which element it reaches.
-
-bool QtFacility::Impl::elementPointer(ElementPeer& from, QWidget* widget, QMouseEvent& me) {
-  if (ended) return true;
-  WindowPeer* p = windowPeer(from.element().window());
-  if (!p) return true;
-  const QPointer<ElementPeer> guard(&from);
-  const QPointF at = widget->mapTo(p->client(), me.position());
-  Port(*program).pointer(p->window(), toPointerEvent(me, at));
-  // A text box acts on it too (its caret), unless it went meanwhile.
-  return gone(guard) || !from.keepsPointer();
-}
-
-bool QtFacility::Impl::windowPointer(WindowPeer& from, QMouseEvent& me) {
-  if (ended) return true;
-  Port(*program).pointer(from.window(), toPointerEvent(me, me.position()));
-  return true;
-}
-
-bool QtFacility::Impl::elementKey(ElementPeer& from, QKeyEvent& ke) {
-  WindowPeer* p = windowPeer(from.element().window());
-  return p ? key(*p, &from.element(), ke) : false;
-}
-
-bool QtFacility::Impl::key(WindowPeer& p, Element* focused, QKeyEvent& ke) {
-  if (ended) return true;
-  Window& w = p.window();
-  const QPointer<WindowPeer> guard(&p);
-  if (ke.type() == QEvent::KeyPress) {
-    spentKey = 0;
-    const KeyPress k = keyPress(ke.key(), ke.modifiers(), ke.text());
-    switch (k.kind) {
-      case KeyPress::Kind::Enter: {
-        // Enter belongs to the buttons, with or without one to take it.
-        spentKey = ke.key();
-        Port(*program).enter(w, focused);
-        return true;
-      }
-      case KeyPress::Kind::Character:
-        Port(*program).keyPress(w, focused, k.code);
-        return gone(guard);
-      case KeyPress::Kind::Nothing:
-        return false;
-    }
-    return false;
-  }
-  if (ke.isAutoRepeat()) return false;
-  if (spentKey != 0 && ke.key() == spentKey) {
-    spentKey = 0;
-    return true;
-  }
-  if (focused && focused->kind() == Kind::TextBox) {
-    Port(*program).keyUp(static_cast<TextBox&>(*focused), keyRelease(ke.key(), ke.modifiers()),
-                         shiftState(ke.modifiers()));
-    return gone(guard);
-  }
-  return false;
-}
-
-void QtFacility::Impl::closeAsked(WindowPeer& from) {
-  // Whatever the window manager sends (Alt+F4, its own menu, wmctrl -c):
-  // the program refuses it for a window without a control box.
-  if (!ended) Port(*program).closeRequest(from.window());
-}
-
-void QtFacility::Impl::clientResized(WindowPeer& from) {
-  if (ended) return;
-  const QWidget* client = from.client();
-  Port(*program).clientResized(from.window(), static_cast<float>(client->width() * kTwipsPerPixel),
-                               static_cast<float>(client->height() * kTwipsPerPixel));
-}
-
-void QtFacility::Impl::menuChosen(WindowPeer& from, Menu& item) {
-  const QPointer<WindowPeer> guard(&from);
-  Port(*program).menu(item);
-  // Qt may have ticked a checkable item; the model's flags stand.
-  if (!gone(guard)) syncMenus(from);
 }
 
 // --- Prompts and the end -------------------------------------------------
@@ -408,41 +271,17 @@ QWidget* QtFacility::widget(const Element& e) const {
 
 QAction* QtFacility::action(const Menu& m) const { return menuAction(m); }
 
-void QtFacility::attach(Program& program) { d_->program = &program; }
+void QtFacility::attach(Program& program) {
+  d_->program = &program;
+  d_->input.attach(program);
+}
 
 void QtFacility::windowCreated(Window& w) { d_->create(w); }
 
 void QtFacility::windowDestroyed(Window& w) { d_->destroy(w); }
 
 void QtFacility::windowChanged(Window& w, WindowProp p) {
-  WindowPeer* peer = windowPeer(w);
-  if (!peer) return;
-  switch (p) {
-    case WindowProp::Caption:
-      peer->frame()->setWindowTitle(toText(w.caption()));
-      break;
-    case WindowProp::Geometry:
-      peer->place(WindowPeer::Place::Move);
-      break;
-    case WindowProp::OuterHeight:
-      peer->place(WindowPeer::Place::Resize);
-      break;
-    case WindowProp::Icon:
-      peer->frame()->setWindowIcon(pictureIcon(w.icon()));
-      break;
-    case WindowProp::Visible:
-      peer->showOrHide();
-      break;
-    case WindowProp::BackColor:
-      peer->client()->setBackground(toColor(w.backColor(), QPalette::Button));
-      break;
-    case WindowProp::MousePointer:
-      peer->showPointer();
-      break;
-    case WindowProp::Menus:
-      syncMenus(*peer);
-      break;
-  }
+  if (WindowPeer* peer = windowPeer(w)) peer->apply(p);
 }
 
 void QtFacility::pressedChanged(Element& e, bool down) {

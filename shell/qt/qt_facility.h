@@ -22,9 +22,9 @@ namespace shell::qt {
 void configureApplication();
 
 // Draws each window with a window peer (windows.h) and each element with
-// the peer of its kind (peer.h, peers/registry.cpp); menus in menus.cpp,
-// keys translated by keys.h. Every event enters the model through the
-// Program's entry points. One precise single-shot QTimer wakes the program
+// the peer of its kind (peer.h, peers/registry.cpp); menus in menus.cpp.
+// Every event of their widgets enters the model through the input half
+// (facility_input.h), keys translated by keys.h. One precise single-shot QTimer wakes the program
 // when its next tick is due, and none runs while no tick is due. Needs a
 // QApplication for its whole life.
 class QtFacility final : public Facility {

@@ -89,10 +89,10 @@ void WindowPeer::build() {
                          elementPeer(*focusable[i])->widget());
   }
 
-  frame_->setWindowTitle(toText(w.caption()));
-  frame_->setWindowIcon(pictureIcon(w.icon()));
-  client_->setBackground(toColor(w.backColor(), QPalette::Button));
-  showPointer();
+  for (WindowProp p :
+       {WindowProp::Caption, WindowProp::Icon, WindowProp::BackColor, WindowProp::MousePointer}) {
+    apply(p);
+  }
   if (w.startState() == WindowState::Maximized) {
     // Until it shows maximised, the window takes the client size the model
     // was given for it, so that its load handler reads the field it gets.
@@ -112,7 +112,7 @@ void WindowPeer::buildLayer(QWidget* parent, const std::vector<Element*>& list,
                             const PictureBox* box) {
   std::vector<Element*> mine;
   for (Element* e : list) {
-    if (e->container() == box && e->kind() != Kind::Timer && e->kind() != Kind::Menu) {
+    if (e->container() == box && traitsOf(e->kind()).drawn == Drawn::ByPeer) {
       mine.push_back(e);
     }
   }
@@ -134,6 +134,36 @@ void WindowPeer::buildLayer(QWidget* parent, const std::vector<Element*>& list,
         buildLayer(p.childParent(), b.children(), &b);
       }
     }
+  }
+}
+
+void WindowPeer::apply(WindowProp p) {
+  const Window& w = window_;
+  switch (p) {
+    case WindowProp::Caption:
+      frame_->setWindowTitle(toText(w.caption()));
+      return;
+    case WindowProp::Geometry:
+      place(Place::Move);
+      return;
+    case WindowProp::OuterHeight:
+      place(Place::Resize);
+      return;
+    case WindowProp::Icon:
+      frame_->setWindowIcon(pictureIcon(w.icon()));
+      return;
+    case WindowProp::Visible:
+      showOrHide();
+      return;
+    case WindowProp::BackColor:
+      client_->setBackground(toColor(w.backColor(), QPalette::Button));
+      return;
+    case WindowProp::MousePointer:
+      showPointer();
+      return;
+    case WindowProp::Menus:
+      syncMenus(*this);
+      return;
   }
 }
 

@@ -48,9 +48,10 @@ class WindowPeer final : public QObject, public Peer {
   // The peers of the elements drawn by widgets, in the order made.
   const std::vector<ElementPeer*>& drawn() const { return drawn_; }
 
+  // A property of the window changed in the model.
+  void apply(WindowProp p);
   void place(Place how);
   void showOrHide();
-  void showPointer();
   // An element outside the client area (a window made shorter than its
   // layout) takes no focus, so Tab never lands on it.
   void updateFocusReach();
@@ -70,6 +71,7 @@ class WindowPeer final : public QObject, public Peer {
 
  private:
   void buildLayer(QWidget* parent, const std::vector<Element*>& list, const PictureBox* box);
+  void showPointer();
 
   Window& window_;
   PeerHost& host_;

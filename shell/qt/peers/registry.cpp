@@ -1,5 +1,6 @@
-// Every element kind drawn by a widget, and the peer that draws it. A new
-// kind is one file under peers/ and one line here.
+// Every element kind drawn by a peer of its own (shell/forms/kinds.h), and
+// the peer that draws it. A new kind is one file under peers/ and one line
+// here.
 #include "shell/qt/peer.h"
 
 namespace shell::qt {
@@ -28,6 +29,19 @@ constexpr Registration kPeers[] = {
     {Kind::Line, &makeLinePeer},     {Kind::PictureBox, &makePictureBoxPeer},
     {Kind::Shape, &makeShapePeer},   {Kind::TextBox, &makeTextBoxPeer},
 };
+
+constexpr bool oneMakerPerDrawnKind() {
+  for (const KindTraits& k : kKindTraits) {
+    int makers = 0;
+    for (const Registration& r : kPeers) {
+      if (r.kind == k.kind) ++makers;
+    }
+    if (makers != (k.drawn == Drawn::ByPeer ? 1 : 0)) return false;
+  }
+  return true;
+}
+static_assert(oneMakerPerDrawnKind(),
+              "each kind drawn by a peer of its own has one maker here, and no other kind has one");
 
 }  // namespace
 
