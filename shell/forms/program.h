@@ -129,7 +129,6 @@ class Program {
   // unseen (a draw, a clock read, a prompt, a beep, a printed line, a
   // timer switched, a window made or gone).
   void noteImpure() { impure_ = true; }
-  std::uint64_t changeCount() const { return changes_; }
 
   // Every enabled timer's schedule. A tick that changed nothing and did
   // nothing impure puts its timer to sleep: it leaves the delivery order
