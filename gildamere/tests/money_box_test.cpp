@@ -11,6 +11,8 @@
 namespace gildamere::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 struct Box : Game {
   using Game::key;
   Form5& open() {
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"OneShort", Typed::OneShort, false},
                       PasswordCase{"OneTooMany", Typed::OneTooMany, false, true},
                       PasswordCase{"PastedWhole", Typed::Text1, true, true}),
-    caseName<PasswordCase>);
+    caseName);
 
 TEST(MoneyBox, OnceExpandedItStaysSoWhateverThePasswordFieldHolds) {
   Box g;
@@ -229,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"Words", "one hundred", "100"},
                       PasteCase{"Punctuation", "-1,000.5", "-1,000.5"},
                       PasteCase{"LettersOutsideAToZ", "\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}),
-    caseName<PasteCase>);
+    caseName);
 
 TEST(MoneyBox, OkWritesTheFieldIntoTheDollarsAndKeepsTheCents) {
   for (const char* cents : {".00", ".50"}) {

@@ -10,6 +10,7 @@
 
 #include "shell/forms/captions.h"
 #include "shell/forms/port.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 #include "shell/windows/shell_info.h"
 
@@ -20,6 +21,9 @@ void PrintTo(const Box& b, std::ostream* os) {
 }
 
 namespace {
+
+using shell::testing::caseName;
+using shell::testing::PrintTo;
 
 // A main window as the games make theirs: a Help menu with Help (F1) and
 // About (Ctrl+A), a Help button, a counting button and a periodic timer.
@@ -154,8 +158,6 @@ struct HelpOpener {
   bool (*choose)(Session&, MainForm&);
 };
 
-void PrintTo(const HelpOpener& o, std::ostream* os) { *os << o.name; }
-
 class HelpChosenBy : public ShellTest, public ::testing::WithParamInterface<HelpOpener> {};
 
 TEST_P(HelpChosenBy, TwiceShowsOneBoxAndChosenWhileShownLeavesItShown) {
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpOpener{"F1", [](Session& s, MainForm& m) { return s.ui.shortcut(m, "F1"); }},
         HelpOpener{"Menu", [](Session& s, MainForm& m) { return s.ui.chooseMenu(m.mnuhelp); }},
         HelpOpener{"Button", [](Session& s, MainForm& m) { return s.ui.click(m.Command3); }}),
-    [](const ::testing::TestParamInfo<HelpOpener>& i) { return std::string(i.param.name); });
+    caseName);
 
 class HelpBox : public ShellTest, public ::testing::WithParamInterface<const ShellInfo*> {};
 
