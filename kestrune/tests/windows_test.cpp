@@ -207,7 +207,8 @@ TEST(Layout, EveryPictureNamesShippedArtwork) {
     ASSERT_FALSE(p->empty());
     const std::string& res = p->resource();
     ASSERT_TRUE(res.starts_with(":/")) << res;
-    EXPECT_TRUE(std::filesystem::exists(std::string(KESTRUNE_ASSETS) + "/" + res.substr(2))) << res;
+    EXPECT_TRUE(std::filesystem::exists(std::string(TELLMOOR_ASSETS_DIR) + "/" + res.substr(2)))
+        << res;
   }
   // The player tells the templates apart by their artwork.
   Form2& board = g.board();

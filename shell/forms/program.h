@@ -137,7 +137,7 @@ class Program {
   const TimerQueue& timers() const { return timers_; }
 
   // The setting `key` from the user's configuration of the program named
-  // `programName` ("gildamere").
+  // `programName` (its program file's name).
   SettingList readSetting(const std::string& programName, const std::string& key);
 
  private:

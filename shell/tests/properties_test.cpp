@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/testing/session.h"
+#include "shell/tests/fixture/fixture.h"
 
 namespace shell {
 namespace {
@@ -35,7 +36,7 @@ class Everything : public Window {
 };
 
 TEST(PropertyWrites, OnlyChangesReachTheFacility) {
-  testing::Session<Everything> s(kestruneShell());
+  testing::Session<Everything> s(fixture::shellInfo());
   Everything& w = s.handOver();
   const Picture pic = Picture::load(":/shell/palm.svg");
   const struct {
