@@ -10,10 +10,10 @@
 
 #include "bench/bench_main.h"
 #include "gildamere/form1.h"
+#include "gildamere/gildamere.h"
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
-#include "shell/windows/shell_info.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Scene {
   QWidget* client = nullptr;
 
   Scene() {
-    program.setShell(shell::gildamereShell());
+    program.setShell(gildamere::shellInfo());
     program.start<gildamere::Form1>();
     game = program.find<gildamere::Form1>();
     client = facility.client(*game);

@@ -12,8 +12,8 @@
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
-#include "shell/windows/shell_info.h"
 #include "wendlecast/form1.h"
+#include "wendlecast/wendlecast.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Scene {
   QWidget* client = nullptr;
 
   Scene() {
-    program.setShell(shell::wendlecastShell());
+    program.setShell(wendlecast::shellInfo());
     program.start<wendlecast::Form1>();
     f = program.find<wendlecast::Form1>();
     client = facility.client(*f);

@@ -214,9 +214,6 @@ function(tellmoor_install_program name)
   install(FILES ${PROJECT_SOURCE_DIR}/${P_ICON}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
   # Bitmap sizes for desktops that want them, rendered from the same SVG.
-  if(NOT TARGET tellmoor_svg2png)
-    return()
-  endif()
   foreach(size 16 32 48 64 128 256)
     set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${APP_ID}.png)
     add_custom_command(OUTPUT ${png}

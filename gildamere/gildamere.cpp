@@ -4,7 +4,6 @@
 #include <map>
 
 #include "gildamere/form1.h"
-#include "shell/windows/shell_info.h"
 #include "shell/windows/shell_windows.h"
 
 namespace gildamere {
@@ -54,9 +53,33 @@ const std::vector<std::string>& passwords(const shell::Program& p) {
   return it == lists().end() ? defaultPasswords() : it->second;
 }
 
+const shell::ShellInfo& shellInfo() {
+  static const shell::ShellInfo info{
+      .program = "gildamere",
+      .splashCaption = "Gildamere 2.0",
+      .splashTitle = "Gildamere V 2.0",
+      .splashLeft = 1185,
+      .splashTop = 1590,
+      .splashIcon = ":/gildamere/bell.svg",
+      .middleTiles = true,
+      .helpPlace = {3495, 2505, 1830, 1830},
+      .helpBorder = shell::Border::FixedDialog,
+      .helpButton = "Continue",
+      .helpButtonPlace = {0, 1320, 1815, 495},
+      .helpLabelName = "Label3",
+      .helpLabelPlace = {0, 0, 1815, 1335},
+      .helpFont = shell::Font{},
+      .helpText =
+          shell::helpText(21,
+                          "Click on the button marked \"Spin.\" Your funds are displayed under "
+                          "the \"Spin\" button. To exit, click \"Exit\""),
+  };
+  return info;
+}
+
 void start(shell::Program& p) {
   lists()[&p] = readPasswords(p);
-  p.setShell(shell::gildamereShell());
+  p.setShell(shellInfo());
   p.setMainWindow<Form1>();
   // Closed before its hand-over, the splash is the last window: the
   // program ends by itself and the game window never shows.

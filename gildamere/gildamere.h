@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "shell/forms/program.h"
+#include "shell/windows/shell_info.h"
 
 namespace gildamere {
+
+// Gildamere's values for the shell's splash, About and Help windows.
+const shell::ShellInfo& shellInfo();
 
 // Reads the password setting, gives the program the shell's Gildamere
 // values and its main window, and starts the splash.

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "shell/forms/program.h"
+#include "shell/windows/shell_info.h"
 
 namespace wendlecast {
+
+// Wendlecast's values for the shell's splash, About and Help windows.
+const shell::ShellInfo& shellInfo();
 
 // Gives the program the shell's Wendlecast values and its card field, and
 // starts the splash. Closed before its hand-over, the splash is the last

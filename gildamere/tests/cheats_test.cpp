@@ -9,6 +9,8 @@
 namespace gildamere::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 constexpr int kCtrlM = 13, kCtrlD = 4, kCtrlW = 23, kCtrlL = 12, kCtrlB = 2, kCtrlA = 1,
               kCtrlS = 19, kCtrlC = 3;
 
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlLBelowZeroLoses", "25", ".00", kCtrlL, "25.00", true, true},
                       KeyCase{"CtrlLToPlus", "51", ".00", kCtrlL, "1.00", true, false},
                       KeyCase{"CtrlCDoesNothing", "25", ".00", kCtrlC, "25.00", false, false}),
-    caseName<KeyCase>);
+    caseName);
 
 TEST(Cheats, CtrlBTurnsBellsModeOnAndCtrlAOffAndOnlyCtrlBLightsTheDisplay) {
   Game g;

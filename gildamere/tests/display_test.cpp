@@ -10,6 +10,8 @@
 namespace gildamere::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 struct LayoutCase {
   const char* name;
   const char* dollars;
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Display, Layout,
                                            LayoutCase{"TenThousand", "10000", "Label10", 720},
                                            LayoutCase{"BelowZero", "-1500", "Label2", 960},
                                            LayoutCase{"Zero", "0", "Label2", 960}),
-                         caseName<LayoutCase>);
+                         caseName);
 
 TEST(Display, FallingFrom1000To997Fifty_ShowsOneSignAtEveryTick) {
   Game g;
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Display, OddDollars,
                                            OddCase{"Spaces", "  50  ", "Label2", "47"},
                                            OddCase{"FourHundredDigits", digits(400), "Label10",
                                                    shell::numberText(DBL_MAX)}),
-                         caseName<OddCase>);
+                         caseName);
 
 TEST(Display, FourHundredDigitsPayAndLoseNothingAndStayFinite) {
   Game g;

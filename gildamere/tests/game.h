@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "gildamere/form5.h"
 #include "gildamere/gildamere.h"
 #include "shell/forms/captions.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 
 namespace gildamere::testing {
@@ -141,13 +141,7 @@ struct Game : shell::testing::Harness {
 inline const std::vector<std::string> kLosePrompts{":-( | 0 | You Lose!!!",
                                                    "??? | 36 | Play again?"};
 
-// Test names for tables of cases that carry their own name.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& p) {
-  return p.param.name;
-}
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+// Tables of cases that carry their own name.
+using shell::testing::caseName;
 
 }  // namespace gildamere::testing

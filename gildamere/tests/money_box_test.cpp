@@ -13,6 +13,8 @@
 namespace gildamere::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 bool hasAsciiLetter(const std::string& s) {
   return std::any_of(s.begin(), s.end(),
                      [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); });
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"OneShort", Typed::OneShort, false},
                       PasswordCase{"OneTooMany", Typed::OneTooMany, false, true},
                       PasswordCase{"PastedWhole", Typed::Text1, true, true}),
-    caseName<PasswordCase>);
+    caseName);
 
 TEST(MoneyBox, OnceExpandedItStaysSoWhateverThePasswordFieldHolds) {
   Box g;
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
             "RolledOverADigit", {Do::PressK, Do::Type5, Do::ReleaseK, Do::ClickOk}, "1005", "1005"},
         OrderCase{
             "PastedWhileHeld", {Do::PressK, Do::Paste, Do::ClickOk, Do::ReleaseK}, "100", "100"}),
-    caseName<OrderCase>);
+    caseName);
 
 TEST(MoneyFilter, BackspaceAndDeleteWork) {
   Box g;
@@ -317,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"Words", "one hundred", "100"},
                       PasteCase{"Punctuation", "-1,000.5", "-1,000.5"},
                       PasteCase{"LettersOutsideAToZ", "\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}),
-    caseName<PasteCase>);
+    caseName);
 
 TEST(MoneyBox, OkWritesTheFieldIntoTheDollarsAndKeepsTheCents) {
   for (const char* cents : {".00", ".50"}) {

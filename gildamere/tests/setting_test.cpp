@@ -13,6 +13,7 @@ namespace gildamere::testing {
 namespace {
 
 using shell::SettingList;
+using shell::testing::PrintTo;
 
 // A program whose configuration holds `setting`, started as main() starts
 // it; `err` receives what it wrote on standard error meanwhile.
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Setting, Fallback,
                                                                     "/etc/x/gildamere.conf"}},
                                            FallbackCase{"EmptyList", found({})},
                                            FallbackCase{"OnlyEmptyTexts", found({"", ""})}),
-                         caseName<FallbackCase>);
+                         caseName);
 
 TEST(Setting, EmptyTextsInTheListOpenNothing) {
   std::string err;

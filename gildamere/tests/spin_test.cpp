@@ -11,6 +11,7 @@ namespace {
 
 using shell::prompt::kAnswerNo;
 using shell::prompt::kAnswerYes;
+using shell::testing::PrintTo;
 
 TEST(Start, TheWindowOpensWithBlankReelsTwentyFiveDollarsAndOnlyTheDisplayRunning) {
   Game g;
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Spin, CostStep,
                                            CostCase{"FromFiftyCents", "25", ".50", "23.00"},
                                            CostCase{"FromOneDollar", "1", ".00", "-2.50"},
                                            CostCase{"BelowZero", "-5", ".50", "-7.00"}),
-                         caseName<CostCase>);
+                         caseName);
 
 struct PayCase {
   const char* name;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Spin, Payout,
                                            PayCase{"OuterTwoAlike", {6, 2, 6}, "27.50", false},
                                            PayCase{"LastTwoAlike", {1, 9, 9}, "27.50", false},
                                            PayCase{"AllDiffer", {4, 7, 8}, "22.50", false}),
-                         caseName<PayCase>);
+                         caseName);
 
 TEST(Spin, InBellsModeEveryStopShowsThreeBellsAndPaysTheJackpot) {
   Game g;
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Spin, LoseBound,
                                            BoundCase{"ThreeDollarsPlays", "5", ".50", false},
                                            BoundCase{"FiftyCentsLoses", "3", ".00", true},
                                            BoundCase{"BelowZeroLoses", "1", ".00", true}),
-                         caseName<BoundCase>);
+                         caseName);
 
 TEST(Lose, NineSpinsWithoutAWinLoseAndYesStartsAgainKeepingTheCents) {
   Game g;
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"FileExit", [](Game& g) { return g.ui.chooseMenu(g.main().exit); }},
                       ExitCase{"CtrlX", [](Game& g) { return g.ui.shortcut(g.main(), "Ctrl+X"); }},
                       ExitCase{"CloseBox", [](Game& g) { return g.ui.closeBox(g.main()); }}),
-    caseName<ExitCase>);
+    caseName);
 
 TEST(Exit, ClosingTheSplashWithinItsSecondEndsWithoutTheGameWindow) {
   Game g;

@@ -9,7 +9,7 @@
 namespace kestrune::testing {
 namespace {
 
-using kestrune::testing::PrintTo;  // names the table cases in failure messages
+using shell::testing::PrintTo;  // names the table cases in failure messages
 
 // Opens a bomb, says OK to "You lose." and answers "Play Again?".
 void loseRound(Game& g, int playAgain) {
@@ -88,7 +88,7 @@ TEST_P(ExitPaths, ShowGoodbyeWithTheScoreThenEnd) {
   EXPECT_EQ(g.ui.scriptedLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kestrune, ExitPaths, ::testing::ValuesIn(kExitPaths), caseName<ExitPath>);
+INSTANTIATE_TEST_SUITE_P(Kestrune, ExitPaths, ::testing::ValuesIn(kExitPaths), caseName);
 
 struct Dismissal {
   const char* name;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Kestrune, GoodbyeDismissal,
                                            Dismissal{"Enter", Headless::Action::Enter},
                                            Dismissal{"Escape", Headless::Action::Escape},
                                            Dismissal{"CloseBox", Headless::Action::CloseBox}),
-                         caseName<Dismissal>);
+                         caseName);
 
 TEST(Goodbye, ExitBeforeAnyMissionCreatesTheBoardHidden) {
   Game g;

@@ -10,7 +10,7 @@
 namespace kestrune::testing {
 namespace {
 
-using kestrune::testing::PrintTo;  // names the table cases in failure messages
+using shell::testing::PrintTo;  // names the table cases in failure messages
 
 struct Feature {
   const char* name;
@@ -137,8 +137,7 @@ TEST_P(HiddenSequence, FourClicksRepeatTheEffectAfterCompletion) {
   EXPECT_TRUE(f().fired(g));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kestrune, HiddenSequence, ::testing::ValuesIn(kFeatures),
-                         caseName<Feature>);
+INSTANTIATE_TEST_SUITE_P(Kestrune, HiddenSequence, ::testing::ValuesIn(kFeatures), caseName);
 
 TEST(ScoreFeature, AddsFiveEachTimeFromANegativeScoreToo) {
   Game g;
@@ -227,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return g.ui.ended() &&
                                             shown(g.ui.lastPrompt()) == goodbye("0");
                                    }}),
-    caseName<DuringSmiley>);
+    caseName);
 
 TEST(FirstLookFeature, BeforeAnyMissionMakesNoWindowVisibleAndLastsForEveryRound) {
   Game g;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "kestrune/kestrune.h"
 #include "kestrune/main_menu.h"
 #include "shell/forms/captions.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 
 namespace kestrune::testing {
@@ -106,15 +106,8 @@ struct Game : shell::testing::Harness {
   }
 };
 
-// Test names for tables of cases that carry their own name.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& p) {
-  return p.param.name;
-}
-// Shows such a case by its name in failure messages.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+// Tables of cases that carry their own name.
+using shell::testing::caseName;
 
 // A prompt as one comparable line: title, style and text.
 inline std::string shown(const shell::testing::PromptRecord& p) {

@@ -9,13 +9,10 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QRegion>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,11 +22,13 @@
 #include "kestrune/main_menu.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
+#include "shell/qt/tests/support.h"
 
 namespace kestrune {
 namespace {
 
 using shell::Index;
+using shell::qt::testing::PromptAnswerer;
 
 constexpr int kWaitMs = 5000;
 
@@ -62,33 +61,6 @@ struct QtGame {
     ASSERT_NE(w, nullptr) << e.displayName();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
   }
-};
-
-// Acts on every prompt the game opens, once each, from inside the prompt's
-// own event loop; keeps the title and text of each.
-class Prompts {
- public:
-  explicit Prompts(std::function<void(QMessageBox*)> act) : act_(std::move(act)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { check(); });
-    poll_.start(5);
-  }
-  std::vector<std::string> seen;
-
- private:
-  void check() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (busy_ || !box || !box->isVisible() || box == last_) return;
-    last_ = box;
-    seen.push_back(box->windowTitle().toStdString() + " | " + box->text().toStdString());
-    busy_ = true;
-    act_(box);
-    busy_ = false;
-  }
-
-  std::function<void(QMessageBox*)> act_;
-  QTimer poll_;
-  QPointer<QMessageBox> last_;
-  bool busy_ = false;
 };
 
 void press(QMessageBox* box, QMessageBox::StandardButton which) {
@@ -267,7 +239,7 @@ TEST(QtBoard, ExplosionLiesUnderEverythingThenTheButtonsCoverTheContents) {
       expectOver(after, client, button, content, "button " + std::to_string(i));
     }
   };
-  Prompts prompts([&](QMessageBox* box) {
+  PromptAnswerer prompts([&](QMessageBox* box) {
     const std::string text = box->text().toStdString();
     if (text == "You lose.") {
       duringExplosion(box);
@@ -284,7 +256,7 @@ TEST(QtBoard, ExplosionLiesUnderEverythingThenTheButtonsCoverTheContents) {
 
   const std::vector<std::string> want = {"You lose. | You lose.", "Play again? | Play Again?",
                                          "Goodbye! | Your score is: -1"};
-  EXPECT_EQ(prompts.seen, want);
+  EXPECT_EQ(prompts.lines(), want);
   EXPECT_TRUE(g.program.ended());
 }
 

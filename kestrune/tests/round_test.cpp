@@ -7,7 +7,7 @@
 namespace kestrune::testing {
 namespace {
 
-using kestrune::testing::PrintTo;  // names the table cases in failure messages
+using shell::testing::PrintTo;  // names the table cases in failure messages
 
 TEST(Placement, EveryRoundHoldsFiveBombsFivePartsAndFifteenEmpty) {
   Game g;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Kestrune, OpeningCabinet,
                          ::testing::Values(OpenCase{"Empty", kEmpty}, OpenCase{"Detonator", 0},
                                            OpenCase{"Explosives", 1}, OpenCase{"Timer", 2},
                                            OpenCase{"PowerSupply", 3}, OpenCase{"Wire", 4}),
-                         caseName<OpenCase>);
+                         caseName);
 
 }  // namespace
 }  // namespace kestrune::testing

@@ -12,7 +12,7 @@
 namespace kestrune::testing {
 namespace {
 
-using kestrune::testing::PrintTo;  // names the table cases in failure messages
+using shell::testing::PrintTo;  // names the table cases in failure messages
 
 std::string captionOf(const shell::Element& e) {
   if (e.kind() == shell::Kind::Button) return static_cast<const shell::Button&>(e).caption();
@@ -207,7 +207,8 @@ TEST(Layout, EveryPictureNamesShippedArtwork) {
     ASSERT_FALSE(p->empty());
     const std::string& res = p->resource();
     ASSERT_TRUE(res.starts_with(":/")) << res;
-    EXPECT_TRUE(std::filesystem::exists(std::string(KESTRUNE_ASSETS) + "/" + res.substr(2))) << res;
+    EXPECT_TRUE(std::filesystem::exists(std::string(TELLMOOR_ASSETS_DIR) + "/" + res.substr(2)))
+        << res;
   }
   // The player tells the templates apart by their artwork.
   Form2& board = g.board();
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opener{"F1", [](Game& g) { return g.ui.shortcut(g.menu(), "F1"); }, true},
         Opener{"AboutMenu", [](Game& g) { return g.ui.chooseMenu(g.menu().mnuabt); }, false},
         Opener{"CtrlT", [](Game& g) { return g.ui.shortcut(g.menu(), "Ctrl+T"); }, false}),
-    caseName<Opener>);
+    caseName);
 
 }  // namespace
 }  // namespace kestrune::testing

@@ -14,7 +14,8 @@
 namespace pindrake {
 namespace {
 
-using testing::ByName;
+using shell::testing::caseName;
+using shell::testing::PrintTo;
 using testing::Game;
 using testing::kClock;
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, DogStart,
                                            FieldSize{"Wide38400x21600", 38400, 21600},
                                            FieldSize{"FourK57600x32400", 57600, 32400},
                                            FieldSize{"Huge115200x64800", 115200, 64800}),
-                         ByName());
+                         caseName);
 
 TEST(DogStart, OnAFieldJustWideEnoughTheOnlyLeftIsOne) {
   for (int k = 0; k < 10; ++k) {
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"DogBottomAtEdge", {3000, 2000, 2000, 3195}, {3000, 2000, 2000, 1}},
         EdgeCase{"DogCorner", {3000, 2000, 0, 3195}, {3000, 2000, 5744, 1}},
         EdgeCase{"BothAtOnce", {0, 3660, 5745, 0}, {6209, 2070, 1, 3194}}),
-    ByName());
+    caseName);
 
 // The rules read the field's size at every tick, so a window that takes
 // another size is followed at once.

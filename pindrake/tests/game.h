@@ -8,6 +8,7 @@
 
 #include "pindrake/form1.h"
 #include "pindrake/pindrake.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 
 namespace pindrake::testing {
@@ -47,12 +48,7 @@ struct Game {
   std::string score() const { return f->Label2.caption(); }
 };
 
-// Names a parametrised case by its `name` field.
-struct ByName {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+// Tables of cases that carry their own name.
+using shell::testing::caseName;
 
 }  // namespace pindrake::testing

@@ -19,7 +19,8 @@ namespace {
 using shell::prompt::kAnswerNo;
 using shell::prompt::kAnswerOk;
 using shell::prompt::kAnswerYes;
-using testing::ByName;
+using shell::testing::caseName;
+using shell::testing::PrintTo;
 using testing::Game;
 
 // The dog and the mouse held still at known places, far from each other,
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Point{"OnePastBottom", 945, 946, false},
                       Point{"OneBeforeLeft", -1, 400, false}, Point{"OneAboveTop", 400, -1, false},
                       Point{"OnTheFrames", 10, 10, true}, Point{"OnThePicture", 400, 400, true}),
-    ByName());
+    caseName);
 
 // A movement onto any of the dog's five elements is a touch; the cat does
 // not turn and the last x is not written.
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Point{"OnThePicture", 240, 240, true}, Point{"FarCorner", 480, 480, true},
                       Point{"OnePastRight", 481, 0, false}, Point{"OneBelow", 480, 481, false},
                       Point{"OneLeft", -1, 0, false}),
-    ByName());
+    caseName);
 
 TEST(Catch, AClickWhosePressMissesCatchesOnItsRelease) {
   Still g;
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {kAnswerOk},
                             {{"Goodbye!", "Your Score Is: 0", "0", 0}},
                             true}),
-    ByName());
+    caseName);
 
 TEST(Prompts, EnterOnReallyQuitAnswersNoAndPlayGoesOn) {
   Still g;

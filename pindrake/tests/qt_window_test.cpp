@@ -4,7 +4,6 @@
 // window's pointer is the cat and its mirror.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -13,12 +12,10 @@
 #include <QPointer>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "pindrake/form1.h"
@@ -33,38 +30,7 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 
-// Answers the prompts that open from now on, in turn, from inside each
-// prompt's own event loop, and records their titles. A prompt beyond the
-// script is answered No (or OK), so that a test fails instead of waiting.
-class Answerer {
- public:
-  explicit Answerer(std::vector<QMessageBox::StandardButton> presses)
-      : presses_(std::move(presses)) {
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
-    poll_.start();
-  }
-  const std::vector<std::string>& titles() const { return titles_; }
-
- private:
-  void look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box == answered_) return;
-    answered_ = box;
-    titles_.push_back(box->windowTitle().toStdString());
-    const std::size_t i = titles_.size() - 1;
-    QAbstractButton* b = i < presses_.size() ? box->button(presses_[i]) : nullptr;
-    if (!b) b = box->button(QMessageBox::No);
-    if (!b) b = box->button(QMessageBox::Ok);
-    ASSERT_NE(b, nullptr);
-    b->click();
-  }
-
-  std::vector<QMessageBox::StandardButton> presses_;
-  std::vector<std::string> titles_;
-  QPointer<QMessageBox> answered_;
-  QTimer poll_;
-};
+using shell::qt::testing::PromptAnswerer;
 
 class PindrakeOnQt : public ::testing::Test {
  protected:
@@ -87,7 +53,7 @@ class PindrakeOnQt : public ::testing::Test {
   QPoint onClient(QPoint local) const { return ui.client(*game)->mapTo(frame, local); }
 
   // Waits until the prompts of one catch or touch have come and gone.
-  bool answered(const Answerer& a, std::size_t n) const {
+  bool answered(const PromptAnswerer& a, std::size_t n) const {
     return QTest::qWaitFor([&] { return a.titles().size() >= n; }, kWaitMs) &&
            QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kWaitMs);
   }
@@ -111,9 +77,9 @@ TEST_F(PindrakeOnQt, OpensMaximisedWithTheFieldAsItsClientArea) {
 // Each of the dog's five elements takes the movement itself, wherever the
 // pointer is on it; no button is held, so the widgets must track the mouse.
 TEST_F(PindrakeOnQt, RealMovementsOnEachNestedFrameTouch) {
-  Answerer answers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
-                    QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
-                    QMessageBox::Ok, QMessageBox::Yes});
+  PromptAnswerer answers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
+                          QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes,
+                          QMessageBox::Ok, QMessageBox::Yes});
   const std::vector<const shell::Element*> dog{&game->Picture1, &game->Picture2, &game->Picture3,
                                                &game->Picture4, &game->Image4};
   QTest::mouseMove(frame->windowHandle(), onClient(QPoint(5, 400)));
@@ -135,7 +101,7 @@ TEST_F(PindrakeOnQt, RealMovementsOnEachNestedFrameTouch) {
 
 // The mouse picture passes the press to the field beneath it.
 TEST_F(PindrakeOnQt, ARealPressOnTheMousePictureCatches) {
-  Answerer answers({QMessageBox::Ok, QMessageBox::Yes});
+  PromptAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
   QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, centre(game->Image3));
   ASSERT_TRUE(answered(answers, 2));
   EXPECT_EQ(answers.titles(), (std::vector<std::string>{"You Won!!!", "Play Again?"}));
@@ -207,7 +173,7 @@ TEST_F(PindrakeOnQt, ThePointerIsTheCatAndTurnsToItsMirror) {
 // goodbye, and its OK ends the program.
 TEST_F(PindrakeOnQt, CtrlXGoesStraightToTheGoodbye) {
   {
-    Answerer answers({QMessageBox::Ok});
+    PromptAnswerer answers({QMessageBox::Ok});
     QTest::keyClick(frame->windowHandle(), Qt::Key_X, Qt::ControlModifier);
     ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
   }
@@ -216,7 +182,7 @@ TEST_F(PindrakeOnQt, CtrlXGoesStraightToTheGoodbye) {
 
 TEST_F(PindrakeOnQt, TheCloseBoxGoesStraightToTheGoodbye) {
   game->Label2.setCaption("-3");
-  Answerer answers({QMessageBox::Ok});
+  PromptAnswerer answers({QMessageBox::Ok});
   frame->close();
   ASSERT_EQ(answers.titles(), (std::vector<std::string>{"Goodbye!"}));
   EXPECT_TRUE(ui.ended());

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"DiagonalWithTheLastSquare", "XOX/OXO/OX.", 8, "O 0 X 1"},
                       LineCase{"MiddleColumn", "OX./.XO/...", 7, "O 0 X 1"},
                       LineCase{"RightToLeftDiagonal", "OOX/.X./...", 6, "O 0 X 1"}),
-    ByName{});
+    caseName);
 
 struct DrawCase {
   const char* name;
@@ -143,7 +143,7 @@ TEST_P(Draw, GivesTwoPointsToARandomSideAndClearsTheBoard) {
 INSTANTIATE_TEST_SUITE_P(Boards, Draw,
                          ::testing::Values(DrawCase{"ByThePlayer", "XOX/XOO/OX.", 8},
                                            DrawCase{"ByTheComputer", "XOX/OOX/XX.", -1}),
-                         ByName{});
+                         caseName);
 
 TEST(Scores, AddUpOverGames) {
   Game g;

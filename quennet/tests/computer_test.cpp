@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Blocking the top row completes the computer's diagonal: a point,
                       // a cleared board and the player to open the next game.
                       RuleCase{"BlockCompletesOwnLine", "XX./.O./O..", ".../.../...", "O 1 X 0"}),
-    ByName{});
+    caseName);
 
 TEST(Blocking, AfterTheComputersLineTheBoardWaitsForThePlayer) {
   Game g;
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"OneX", ".../.X./...", {0, 1, 2, 3, 5, 6, 7, 8}},
                       // Rule 1's target holds an O already: it does not match.
                       RandomCase{"OAlreadyOnTheTarget", "XXO/.../...", {3, 4, 5, 6, 7, 8}}),
-    ByName{});
+    caseName);
 
 }  // namespace
 }  // namespace quennet::testing

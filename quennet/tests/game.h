@@ -9,6 +9,7 @@
 
 #include "quennet/form1.h"
 #include "quennet/quennet.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 
 namespace quennet::testing {
@@ -82,12 +83,7 @@ struct Game {
 
 inline constexpr std::string_view kEmpty = ".../.../...";
 
-// Names a parametrised case by its `name` field.
-struct ByName {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+// Tables of cases that carry their own name.
+using shell::testing::caseName;
 
 }  // namespace quennet::testing

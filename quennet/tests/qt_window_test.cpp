@@ -3,18 +3,15 @@
 // close box through the quit prompts to the end of the program.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "quennet/form1.h"
@@ -29,47 +26,8 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 
-// What an open prompt showed.
-struct Shown {
-  QString title;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::Icon icon;
-};
-
-// Answers the prompts that open from now on, in turn, with the buttons
-// given, from inside each prompt's own event loop: it looks for an open
-// prompt every few milliseconds. A prompt beyond the script is answered No
-// (or OK) and recorded, so that the test fails instead of waiting forever.
-class Answerer {
- public:
-  explicit Answerer(std::vector<QMessageBox::StandardButton> presses)
-      : presses_(std::move(presses)) {
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
-    poll_.start();
-  }
-  const std::vector<Shown>& shown() const { return shown_; }
-
- private:
-  void look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box == answered_) return;
-    answered_ = box;
-    shown_.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
-    const std::size_t i = shown_.size() - 1;
-    QAbstractButton* b = i < presses_.size() ? box->button(presses_[i]) : nullptr;
-    if (!b) b = box->button(QMessageBox::No);
-    if (!b) b = box->button(QMessageBox::Ok);
-    ASSERT_NE(b, nullptr) << box->text().toStdString();
-    b->click();
-  }
-
-  std::vector<QMessageBox::StandardButton> presses_;
-  std::vector<Shown> shown_;
-  QPointer<QMessageBox> answered_;
-  QTimer poll_;
-};
+using shell::qt::testing::PromptAnswerer;
+using shell::qt::testing::ShownPrompt;
 
 // Quennet started as its main() starts it, past the splash's hand-over.
 class QuennetOnQt : public ::testing::Test {
@@ -149,10 +107,10 @@ TEST_F(QuennetOnQt, CtrlXAnsweredNoLetsTheGameGoOn) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return count(drawn(), 'O') == 1; }, kWaitMs));
   const std::string before = drawn();
   {
-    Answerer answers({QMessageBox::No});
+    PromptAnswerer answers({QMessageBox::No});
     QTest::keyClick(frame, Qt::Key_X, Qt::ControlModifier);
     ASSERT_EQ(answers.shown().size(), 1u);
-    const Shown& confirm = answers.shown()[0];
+    const ShownPrompt& confirm = answers.shown()[0];
     EXPECT_EQ(confirm.title, "Really Quit?");
     EXPECT_EQ(confirm.text, "Are you sure you want to quit?");
     EXPECT_EQ(confirm.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -188,7 +146,7 @@ TEST_F(QuennetOnQt, CloseBoxAsksAndYesEndsTheProgramAfterTheFinalScore) {
 
   // The platform's close of the window, as its close box sends it.
   {
-    Answerer answers({QMessageBox::No});
+    PromptAnswerer answers({QMessageBox::No});
     frame->windowHandle()->close();
     ASSERT_EQ(answers.shown().size(), 1u);
     EXPECT_EQ(answers.shown()[0].title, "Really Quit?");
@@ -200,11 +158,11 @@ TEST_F(QuennetOnQt, CloseBoxAsksAndYesEndsTheProgramAfterTheFinalScore) {
   game->cscr.setCaption("1");
   game->uscr.setCaption("2");
   {
-    Answerer answers({QMessageBox::Yes, QMessageBox::Ok});
+    PromptAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
     frame->close();
     ASSERT_EQ(answers.shown().size(), 2u);
     EXPECT_EQ(answers.shown()[0].title, "Really Quit?");
-    const Shown& score = answers.shown()[1];
+    const ShownPrompt& score = answers.shown()[1];
     EXPECT_EQ(score.title, "The Final Score");
     EXPECT_EQ(score.text, "The Final Score: O: 1   X: 2");
     EXPECT_EQ(score.buttons, QMessageBox::Ok);

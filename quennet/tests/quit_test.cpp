@@ -14,6 +14,7 @@ namespace quennet::testing {
 namespace {
 
 using shell::testing::Headless;
+using shell::testing::PrintTo;
 
 constexpr const char* kConfirm = "Are you sure you want to quit?";
 
@@ -21,8 +22,6 @@ struct Way {
   const char* name;
   std::function<bool(Game&)> ask;
 };
-
-void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
 
 const Way kWays[] = {
     {"CtrlX", [](Game& g) { return g.h.ui.shortcut(g.f, "Ctrl+X"); }},
@@ -76,7 +75,7 @@ TEST_P(Quit, AnsweredYesShowsTheFinalScoreOnceAndEnds) {
   EXPECT_EQ(g.h.ui.scriptedLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Quit, ::testing::ValuesIn(kWays), ByName{});
+INSTANTIATE_TEST_SUITE_P(Ways, Quit, ::testing::ValuesIn(kWays), caseName);
 
 TEST(Quit, FinalScorePromptEndsHoweverItIsClosed) {
   for (Headless::Action how :
@@ -146,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 7,
                 {"The Final Score: O: 2   X: 0", "The Final Score: O: 0   X: 2"},
                 {"O 2 X 0", "O 0 X 2"}}),
-    ByName{});
+    caseName);
 
 TEST(MoveUnderPrompt, ComingUnderTheFinalScoreDoesNotChangeItsText) {
   Game g;

@@ -75,8 +75,6 @@ class Element {
   float height() const { return height_; }
   void setLeft(float v) { move(v, top_, width_, height_); }
   void setTop(float v) { move(left_, v, width_, height_); }
-  void setWidth(float v) { move(left_, top_, v, height_); }
-  void setHeight(float v) { move(left_, top_, width_, v); }
   void move(float left, float top, float width, float height);
 
   // Windowed elements (buttons, check boxes, text boxes, picture boxes)

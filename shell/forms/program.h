@@ -131,7 +131,6 @@ class Program {
   // unseen (a draw, a clock read, a prompt, a beep, a printed line, a
   // timer switched, a window made or gone).
   void noteImpure() { impure_ = true; }
-  std::uint64_t changeCount() const { return changes_; }
 
   // Every enabled timer's schedule. A tick that changed nothing and did
   // nothing impure puts its timer to sleep: it leaves the delivery order
@@ -140,7 +139,7 @@ class Program {
   const TimerQueue& timers() const { return delivery_.queue(); }
 
   // The setting `key` from the user's configuration of the program named
-  // `programName` ("gildamere").
+  // `programName` (its program file's name).
   SettingList readSetting(const std::string& programName, const std::string& key);
 
  private:

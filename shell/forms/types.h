@@ -46,7 +46,7 @@ struct Font {
 
 // The natural size of one piece of compiled-in artwork, in logical pixels.
 struct ArtworkSize {
-  const char* resource;  // ":/kestrune/trefoil.svg"
+  const char* resource;  // ":/game/icon.svg"
   int width;
   int height;
 };
@@ -62,7 +62,7 @@ class Picture {
  public:
   Picture() = default;
   // A new picture of the artwork at `resource` (a path in the program's
-  // compiled-in resources, such as ":/kestrune/trefoil.svg").
+  // compiled-in resources, such as ":/game/icon.svg").
   static Picture load(std::string resource, bool mirrored = false);
 
   Picture copy() const;

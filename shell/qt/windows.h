@@ -38,15 +38,12 @@ class WindowPeer final : public QObject, public Peer {
   FrameWidget* frame() const { return frame_; }
   ClientWidget* client() const { return client_; }
   QMenuBar* menuBar() const { return bar_; }
-  bool shownOnce() const { return shownOnce_; }
 
   // Builds the element widgets, the menus and the tab order, and takes the
   // window's caption, icon, background, pointer and place; hidden.
   void build();
   // Keeps the peer of one of the window's elements.
   void keep(std::unique_ptr<Peer> peer) { peers_.push_back(std::move(peer)); }
-  // The peers of the elements drawn by widgets, in the order made.
-  const std::vector<ElementPeer*>& drawn() const { return drawn_; }
 
   // A property of the window changed in the model.
   void apply(WindowProp p);

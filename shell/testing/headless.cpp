@@ -55,8 +55,11 @@ SettingList Headless::readSetting(const std::string&, const std::string& key) {
   return it->second;
 }
 
+// Caption bar and frame together, plus the menu bar of a window with menus.
 float Headless::frameHeight(const Window& w) {
-  return frame_ + (w.menus().empty() ? 0.0f : menuBar_);
+  constexpr float kFrame = 405;
+  constexpr float kMenuBar = 300;
+  return kFrame + (w.menus().empty() ? 0.0f : kMenuBar);
 }
 
 void Headless::answer(int code, std::function<void()> whileOpen) {

@@ -86,12 +86,6 @@ class Headless : public Facility {
     screenWidth_ = width;
     screenHeight_ = height;
   }
-  // Caption bar, menu bar and frame together (default 405 twips, plus 300
-  // for a menu bar).
-  void setFrame(float withoutMenu, float menuBar) {
-    frame_ = withoutMenu;
-    menuBar_ = menuBar;
-  }
   // The window that was shown or clicked last and is still shown.
   Window* activeWindow() const;
 
@@ -187,8 +181,6 @@ class Headless : public Facility {
   bool ended_ = false;
   float screenWidth_ = 19200;
   float screenHeight_ = 14400;
-  float frame_ = 405;
-  float menuBar_ = 300;
   std::int64_t changes_ = 0;
   std::map<std::string, SettingList> settings_;
   std::optional<std::int64_t> wake_;

@@ -29,8 +29,6 @@ TEST_P(Cases, LeaveTheirLog) {
   EXPECT_EQ(d.ui().scriptedLeft(), 0u) << "a scripted prompt never opened";
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& i) { return i.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(Timers, Cases, ::testing::ValuesIn(timerCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Pointer, Cases, ::testing::ValuesIn(pointerCases()), caseName);
 

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "shell/forms/port.h"
+#include "shell/testing/case_name.h"
 #include "shell/tests/plain_window.h"
 
 namespace shell::tests {
 namespace {
+
+using shell::testing::caseName;
+using shell::testing::PrintTo;
 
 class WindowLife : public Journaled {};
 
@@ -179,8 +183,6 @@ struct EndSite {
   std::function<void(Started&)> trigger;
 };
 
-void PrintTo(const EndSite& e, std::ostream* os) { *os << e.name; }
-
 class EndProgramFrom : public ProgramEnd, public ::testing::WithParamInterface<EndSite> {};
 
 TEST_P(EndProgramFrom, EndsAtOnceAndRunsNoFurtherHandler) {
@@ -302,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                   };
                 },
                 [](Started& s) { EXPECT_TRUE(s.ui.click(s.h.form<Form3>().Command1)); }}),
-    [](const ::testing::TestParamInfo<EndSite>& i) { return std::string(i.param.name); });
+    caseName);
 
 // A handler whose own window goes while it runs.
 struct OwnClose {
@@ -311,8 +313,6 @@ struct OwnClose {
   std::function<void(Form2&, std::function<void()> close)> install;
   std::function<void(Started&, Form2&)> trigger;
 };
-
-void PrintTo(const OwnClose& o, std::ostream* os) { *os << o.name; }
 
 void goOnWith(Form2& f) {
   f.Label1.setCaption("after");
@@ -442,10 +442,7 @@ TEST_P(OwnWindowClosedFrom, EndProgramThereEndsEverything) {
   s.ui.advance(1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, OwnWindowClosedFrom, ::testing::ValuesIn(ownCloses()),
-                         [](const ::testing::TestParamInfo<OwnClose>& i) {
-                           return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Handlers, OwnWindowClosedFrom, ::testing::ValuesIn(ownCloses()), caseName);
 
 }  // namespace
 }  // namespace shell::tests

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/testing/session.h"
+#include "shell/tests/fixture/fixture.h"
 
 namespace shell {
 namespace {
@@ -57,7 +58,7 @@ class Layers : public Window {
 };
 
 TEST(HitTest, FindsTheTopmostElementThatTakesThePointer) {
-  testing::Session<Layers> s(kestruneShell());
+  testing::Session<Layers> s(fixture::shellInfo());
   Layers& w = s.handOver();
   const struct {
     float x, y;
@@ -81,7 +82,7 @@ TEST(HitTest, FindsTheTopmostElementThatTakesThePointer) {
 }
 
 TEST(HitTest, PressesReachTheElementInItsOwnCoordinates) {
-  testing::Session<Layers> s(kestruneShell());
+  testing::Session<Layers> s(fixture::shellInfo());
   Layers& w = s.handOver();
   // Each single-bordered box begins 30 twips in: 30 + 600 + 30 + 300 = 960.
   EXPECT_TRUE(s.ui.pressAt(w, 1060, 4060));
@@ -92,7 +93,7 @@ TEST(HitTest, PressesReachTheElementInItsOwnCoordinates) {
 }
 
 TEST(PointerRouter, ShowsAButtonPressedOnlyWhileThePointerHoldsItOverIt) {
-  testing::Session<Layers> s(kestruneShell());
+  testing::Session<Layers> s(fixture::shellInfo());
   Layers& w = s.handOver();
   EXPECT_TRUE(s.ui.pressAt(w, 1200, 500));
   EXPECT_EQ(s.ui.shownPressed(), &w.Command1);
@@ -110,7 +111,7 @@ TEST(PointerRouter, ShowsAButtonPressedOnlyWhileThePointerHoldsItOverIt) {
 }
 
 TEST(HeadlessClick, RefusesWhatAPlayerCouldNotClick) {
-  testing::Session<Layers> s(kestruneShell());
+  testing::Session<Layers> s(fixture::shellInfo());
   Layers& w = s.handOver();
   EXPECT_TRUE(s.ui.click(w.Command1));
   EXPECT_TRUE(s.ui.click(w.Image2));

@@ -7,6 +7,7 @@
 
 #include "shell/forms/port.h"
 #include "shell/testing/session.h"
+#include "shell/tests/fixture/fixture.h"
 
 namespace shell {
 namespace {
@@ -36,7 +37,7 @@ class Everything : public Window {
 };
 
 TEST(PropertyWrites, OnlyChangesReachTheFacility) {
-  testing::Session<Everything> s(kestruneShell());
+  testing::Session<Everything> s(fixture::shellInfo());
   Everything& w = s.handOver();
   const Picture pic = Picture::load(":/shell/palm.svg");
   const struct {
@@ -102,7 +103,7 @@ class Inputs : public Window {
 };
 
 TEST(OutsideInput, ATextBoxTakesOnlyWhatItAccepts) {
-  testing::Session<Inputs> s(kestruneShell());
+  testing::Session<Inputs> s(fixture::shellInfo());
   Inputs& w = s.handOver();
   Port port(s.program);
   ASSERT_TRUE(port.textEdited(w.Text1, "12"));
@@ -124,7 +125,7 @@ TEST(OutsideInput, RefusedWhereTheBoxCannotBeUsed) {
       {"hidden", [](Inputs& w) { w.Check1.setVisible(false), w.Text1.setVisible(false); }},
   };
   for (const auto& c : cases) {
-    testing::Session<Inputs> s(kestruneShell());
+    testing::Session<Inputs> s(fixture::shellInfo());
     Inputs& w = s.handOver();
     c.make(w);
     Port port(s.program);
@@ -137,7 +138,7 @@ TEST(OutsideInput, RefusedWhereTheBoxCannotBeUsed) {
 }
 
 TEST(OutsideInput, AToggleIsTheClickAndNothingComesInUnderAPrompt) {
-  testing::Session<Inputs> s(kestruneShell());
+  testing::Session<Inputs> s(fixture::shellInfo());
   Inputs& w = s.handOver();
   Port port(s.program);
   ASSERT_TRUE(port.toggle(w.Check1));

@@ -8,10 +8,13 @@
 #include <tuple>
 
 #include "shell/forms/state.h"
+#include "shell/testing/case_name.h"
 #include "shell/testing/cases/headless_driver.h"
 
 namespace shell::testing::cases {
 namespace {
+
+using shell::testing::PrintTo;
 
 // Timer1 polls every 10 ms: once Label1 says "yes" or the flag is up, and
 // no prompt is open, it writes "found" in Label9. Otherwise it changes
@@ -73,8 +76,6 @@ struct Waker {
   // Acts at 1003 ms; returns when the change the poll waits for came.
   std::function<std::int64_t(Poll&)> act;
 };
-
-void PrintTo(const Waker& w, std::ostream* os) { *os << w.name; }
 
 class WokenBy : public ::testing::TestWithParam<std::tuple<Waker, bool>> {};
 
@@ -144,8 +145,6 @@ struct Impure {
   std::function<void(HeadlessDriver&, CaseWindow&)> tick;
 };
 
-void PrintTo(const Impure& i, std::ostream* os) { *os << i.name; }
-
 class NeverSleeps : public ::testing::TestWithParam<Impure> {};
 
 TEST_P(NeverSleeps, ATickThat) {
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                                w.Timer2.setEnabled(true);
                              }},
                       Impure{"Prints", [](HeadlessDriver&, CaseWindow& w) { w.print("tick"); }}),
-    [](const ::testing::TestParamInfo<Impure>& i) { return std::string(i.param.name); });
+    caseName);
 
 // A window that hides its state in a plain member: after five ticks that
 // change nothing in the model, the sixth writes a caption. Leaving ticks

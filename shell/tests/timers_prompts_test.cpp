@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "shell/forms/port.h"
+#include "shell/testing/case_name.h"
 #include "shell/tests/plain_window.h"
 
 namespace shell::tests {
 namespace {
+
+using shell::testing::caseName;
+using shell::testing::PrintTo;
 
 using Action = testing::Headless::Action;
 using testing::UnscriptedPrompt;
@@ -64,8 +68,6 @@ struct Closing {
   int answer;  // 0: the test fails with UnscriptedPrompt
 };
 
-void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
-
 class PromptClosedBy : public Journaled, public ::testing::WithParamInterface<Closing> {};
 
 TEST_P(PromptClosedBy, AnswersAsItsButtonsAllow) {
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Closing{"NoDefaultLeftOpenByCloseBox", 292, {{Box, 0}}, 0},
         Closing{"YesNoHasNoOk", 36, {{B, 1}}, 0}, Closing{"OkHasNoYes", 0, {{B, 6}}, 0},
         Closing{"StopHasNoNo", 16, {{B, 7}}, 0}),
-    [](const ::testing::TestParamInfo<Closing>& i) { return std::string(i.param.name); });
+    caseName);
 
 class Timers : public Journaled {};
 
@@ -149,8 +151,6 @@ struct Rearm {
   std::function<void(Timer&)> at60;  // done by a click 60 ms after the timer was armed
   std::int64_t firstTick;            // -1: no tick
 };
-
-void PrintTo(const Rearm& r, std::ostream* os) { *os << r.name; }
 
 class TimerRearmed : public Journaled, public ::testing::WithParamInterface<Rearm> {};
 
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                 timer.setEnabled(true);
               },
               360}),
-    [](const ::testing::TestParamInfo<Rearm>& i) { return std::string(i.param.name); });
+    caseName);
 
 TEST_F(Timers, SwitchingOffDropsATickThatIsDueButNotDelivered) {
   Started s;

@@ -95,7 +95,7 @@ std::vector<Art> artwork(const std::vector<std::string>& folders) {
 }
 
 TEST(NaturalSize, IsTheSizeTheArtworkGives) {
-  const std::vector<Art> all = artwork({"shell", "kestrune"});
+  const std::vector<Art> all = artwork({"shell", "fixture"});
   ASSERT_FALSE(all.empty());
   for (const Art& a : all) {
     const Picture p = Picture::load(a.resource);

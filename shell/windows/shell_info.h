@@ -1,10 +1,9 @@
 // The values that make the shell's splash, About and Help windows one
-// program's own.
+// program's own. Each program keeps its own, beside its windows.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shell/forms/types.h"
 #include "shell/forms/window.h"
@@ -17,7 +16,7 @@ struct Box {
 };
 
 struct ShellInfo {
-  std::string program;        // "kestrune"
+  std::string program;        // the program file's name
   std::string splashCaption;  // Form300's caption
   std::string splashTitle;    // Form300's Label1, exact spaces included
   float splashLeft = 0;
@@ -41,12 +40,8 @@ inline constexpr std::string_view kCopyright = "\u00a9 2026 Tellmoor";
 // The palm-island tile of the splash, About and Help windows.
 inline constexpr std::string_view kPalmTile = ":/shell/palm.svg";
 
-// The five programs' values.
-const ShellInfo& kestruneShell();
-const ShellInfo& quennetShell();
-const ShellInfo& gildamereShell();
-const ShellInfo& wendlecastShell();
-const ShellInfo& pindrakeShell();
-const std::vector<const ShellInfo*>& allShells();
+// A Help text: "To play:", a run of `spaces` spaces (the label wraps in
+// it), then the rest.
+std::string helpText(int spaces, std::string_view rest);
 
 }  // namespace shell

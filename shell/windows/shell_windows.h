@@ -38,7 +38,7 @@ class Form400 : public Window {
   explicit Form400(Program& p);
 
   Button Command1;
-  Label Label1;  // the Help text (named "Label3" in the three-reel game)
+  Label Label1;  // the Help text, named as the program's values say
 };
 
 }  // namespace shell

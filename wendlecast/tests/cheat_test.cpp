@@ -11,6 +11,8 @@
 namespace wendlecast::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 // The sequence as README.md writes it down: the picture of each step in
 // order, and the counter each step expects. Image1(5) takes no part.
 const std::vector<int> kOrder = {2, 7, 0, 4, 8, 1, 6, 3};
@@ -77,7 +79,7 @@ TEST_P(MissedSequence, LeavesOnlyFileAndHelp) {
   EXPECT_FALSE(g.f.Label2.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendlecast, MissedSequence, ::testing::ValuesIn(kMisses), ByName());
+INSTANTIATE_TEST_SUITE_P(Wendlecast, MissedSequence, ::testing::ValuesIn(kMisses), caseName);
 
 // A wrong click between two right ones does not reset the counter.
 struct Interruption {
@@ -109,7 +111,7 @@ TEST_P(InterruptedSequence, StillRevealsTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wendlecast, InterruptedSequence, ::testing::ValuesIn(kInterruptions),
-                         ByName());
+                         caseName);
 
 TEST(Sequence, TheOutsiderNeverChangesTheCounter) {
   Game g;
@@ -228,7 +230,7 @@ TEST_P(ColourItem, ChosenDuringAScatterHoldsForTheRestAndForTheFloorRow) {
   EXPECT_EQ(g.fills(), std::set<std::uint32_t>{GetParam().rgb});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendlecast, ColourItem, ::testing::ValuesIn(kColours), ByName());
+INSTANTIATE_TEST_SUITE_P(Wendlecast, ColourItem, ::testing::ValuesIn(kColours), caseName);
 
 TEST(Colour, RedBeforeAnyOtherChangesNothing) {
   Cheating g;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
 #include "wendlecast/form1.h"
 #include "wendlecast/wendlecast.h"
@@ -76,12 +77,7 @@ inline std::vector<int> floorRow() {
 
 inline constexpr std::uint32_t kRed = 0xFF0000;
 
-// Names a parametrised case by its `name` field.
-struct ByName {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& p) const {
-    return p.param.name;
-  }
-};
+// Tables of cases that carry their own name.
+using shell::testing::caseName;
 
 }  // namespace wendlecast::testing

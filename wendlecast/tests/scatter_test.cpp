@@ -10,6 +10,8 @@
 namespace wendlecast::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 TEST(Field, OpensCollectedWithNothingShownAndNoTimerRunning) {
   Game g;
   EXPECT_TRUE(g.shown().empty());
@@ -124,7 +126,7 @@ TEST_P(StartIn, ScattersOnlyWhenCollected) {
   EXPECT_TRUE(g.timersOff());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendlecast, StartIn, ::testing::ValuesIn(kStartCases), ByName());
+INSTANTIATE_TEST_SUITE_P(Wendlecast, StartIn, ::testing::ValuesIn(kStartCases), caseName);
 
 TEST(Scatter, StartAgainDuringAScatterEmptiesTheFieldAndKeepsTheFirstSecond) {
   Game g;

@@ -12,6 +12,8 @@
 namespace wendlecast::testing {
 namespace {
 
+using shell::testing::PrintTo;
+
 TEST(Splash, HandsOverAfterOneSecondToTheField) {
   shell::testing::Harness h(wendlecast::start);
   shell::Form300* splash = h.find<shell::Form300>();
@@ -199,7 +201,7 @@ TEST_P(WayOut, EndsTheProgramAtOnceWithNoQuestion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendlecast, WayOut, ::testing::ValuesIn(kExits), ByName());
+INSTANTIATE_TEST_SUITE_P(Wendlecast, WayOut, ::testing::ValuesIn(kExits), caseName);
 
 // The Help and About boxes, opened in every way, during a scatter and on
 // the floor: the game goes on unchanged.
@@ -260,7 +262,7 @@ TEST_P(BoxOpener, OnTheFloorChangesNothingAndTheFieldStillPlays) {
   EXPECT_TRUE(g.scattering());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendlecast, BoxOpener, ::testing::ValuesIn(kOpeners), ByName());
+INSTANTIATE_TEST_SUITE_P(Wendlecast, BoxOpener, ::testing::ValuesIn(kOpeners), caseName);
 
 TEST(Boxes, HelpShowsWendlecastsTextInASmallToolWindow) {
   Game g;

@@ -11,6 +11,7 @@
 namespace shell::qt {
 namespace {
 
+using shell::testing::caseName;
 using shell::testing::cases::Case;
 using shell::testing::cases::CaseWindow;
 
@@ -31,8 +32,6 @@ TEST_P(QtCases, LeaveTheirLog) {
   EXPECT_EQ(d.ended(), c.ends);
   EXPECT_EQ(d.pending(), 0) << "a scripted prompt never opened";
 }
-
-std::string caseName(const ::testing::TestParamInfo<Case>& i) { return i.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Timers, QtCases, ::testing::ValuesIn(shell::testing::cases::timerCases()),
                          caseName);

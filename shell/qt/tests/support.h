@@ -1,12 +1,14 @@
 // Helpers for the Qt facility's tests: a program on real widgets, the
-// widgets' places, a picture to draw and a way to act on an open prompt.
+// widgets' places, a picture to draw and ways to act on open prompts.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
@@ -135,6 +139,71 @@ inline void whenPromptOpens(std::function<void(QMessageBox*)> act) {
     act(box);
   });
 }
+
+// What an open prompt showed.
+struct ShownPrompt {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::Icon icon;
+};
+
+// Answers the prompts that open from now on, each once, from inside the
+// prompt's own event loop (it looks for an open prompt every few
+// milliseconds), and keeps what each showed.
+class PromptAnswerer {
+ public:
+  // Presses the buttons given, one a prompt, in turn. A prompt beyond the
+  // script, or without the button, is answered No, else OK, so that a test
+  // fails instead of waiting forever.
+  explicit PromptAnswerer(std::vector<QMessageBox::StandardButton> presses)
+      : PromptAnswerer([this, presses = std::move(presses)](QMessageBox* box) {
+          const std::size_t i = shown_.size() - 1;
+          QAbstractButton* b = i < presses.size() ? box->button(presses[i]) : nullptr;
+          if (!b) b = box->button(QMessageBox::No);
+          if (!b) b = box->button(QMessageBox::Ok);
+          ASSERT_NE(b, nullptr) << box->text().toStdString();
+          b->click();
+        }) {}
+  // Hands each prompt to `act`, which answers it; a prompt that opens
+  // while `act` runs waits until it has returned.
+  explicit PromptAnswerer(std::function<void(QMessageBox*)> act) : act_(std::move(act)) {
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
+    poll_.start(5);
+  }
+  PromptAnswerer(const PromptAnswerer&) = delete;
+  PromptAnswerer& operator=(const PromptAnswerer&) = delete;
+
+  const std::vector<ShownPrompt>& shown() const { return shown_; }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> out;
+    for (const ShownPrompt& s : shown_) out.push_back(s.title.toStdString());
+    return out;
+  }
+  // Each prompt as "title | text".
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (const ShownPrompt& s : shown_) out.push_back((s.title + " | " + s.text).toStdString());
+    return out;
+  }
+
+ private:
+  void look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (busy_ || !box || !box->isVisible() || box == answered_) return;
+    answered_ = box;
+    shown_.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
+    busy_ = true;
+    act_(box);
+    busy_ = false;
+  }
+
+  std::function<void(QMessageBox*)> act_;
+  std::vector<ShownPrompt> shown_;
+  QPointer<QMessageBox> answered_;
+  QTimer poll_;
+  bool busy_ = false;
+};
 
 // Starts a program as its main() does, `start` naming its windows and
 // opening its splash, and waits (bounded) until the splash has handed over

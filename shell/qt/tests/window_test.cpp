@@ -455,7 +455,7 @@ class Titles : public Window {
     // The splash title's label: one long word at 24 pt is wider than it.
     Label1.move(0, 0, 1935, 1575);
     Label1.setFont(Font{"MS Sans Serif", 24, false, false});
-    Label1.setCaption("Wendlecast!!! V 1.0");
+    Label1.setCaption("Lamplighter!!! V 1.0");
     Label2.move(0, 1800, 3000, 255);
     Label2.setCaption("Score:");
   }

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "shell/forms/program.h"
 #include "shell/forms/window.h"
+#include "shell/testing/case_name.h"
 
 namespace shell::testing::cases {
 
@@ -135,7 +135,7 @@ struct Case {
   bool ends = false;
 };
 
-inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using shell::testing::PrintTo;
 
 // Whether a logged line is the expected one, within the slack.
 inline bool sameLine(const std::string& expected, const std::string& got, std::int64_t slack) {

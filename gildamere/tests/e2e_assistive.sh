@@ -9,9 +9,9 @@
 if [ -z "${E2E_OWN_BUS:-}" ]; then
   E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
-at() { /usr/bin/python3 "$(dirname "$0")/assistive.py" "$E2E_APP_PID" "$@"; }
+at() { /usr/bin/python3 "$(dirname "$0")/../../tests/e2e/assistive.py" "$E2E_APP_PID" "$@"; }
 
 # Waits until `at ARGS` prints the wanted line.
 at_wait() {

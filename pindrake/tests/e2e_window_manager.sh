@@ -8,7 +8,7 @@
 # showed, and that picture must stand, pixel for pixel, at half the client
 # width under openbox too. The panel lies above everything else of the
 # field, so nothing that wanders there changes its pixels.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 
 # Twips to pixels, rounded as the facility rounds.

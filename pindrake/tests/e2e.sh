@@ -2,7 +2,7 @@
 # pindrake: the splash, then the game window maximised; the pointer sweeps
 # the field until it meets the wandering dog, OK to "You Lose.", No to
 # "Play Again?", OK to the goodbye, and the process ends with status 0.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 
 e2e_start_display

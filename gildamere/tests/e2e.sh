@@ -3,7 +3,7 @@
 # from $25.00 to $22.50 (the cents turn to .50 and the dollars change),
 # and a second Enter after the stop spins again to $20.00 (the cents read
 # .00 once more); Exit ends the process with status 0.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 
 client=3525

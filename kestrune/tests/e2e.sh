@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kestrune: the splash, then the main menu; Exit shows the goodbye prompt,
 # and dismissing it ends the process with status 0.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 
 e2e_start_display

@@ -2,7 +2,7 @@
 # wendlecast: the splash, then the card field; Start throws red cards, and a
 # second later only the floor row lies there; Exit ends the process with
 # status 0 and no question.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 client_h=4335
 

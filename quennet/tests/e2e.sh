@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quennet: the splash, then the game window; a move, then Ctrl+X, Yes to the
 # confirmation, the final score, and the process ends with status 0.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
 program="$1"
 
 e2e_start_display
