@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/bench_main.h"
-#include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/reels.h"
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"

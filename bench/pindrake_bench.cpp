@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "bench/bench_main.h"
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"

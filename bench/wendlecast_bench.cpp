@@ -12,7 +12,7 @@
 #include "shell/forms/port.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 #include "wendlecast/wendlecast.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "gildamere/form1.h"
+#include "gildamere/reels.h"
 #include "shell/windows/shell_windows.h"
 
 namespace gildamere {

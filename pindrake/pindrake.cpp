@@ -1,6 +1,6 @@
 #include "pindrake/pindrake.h"
 
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 #include "shell/windows/shell_windows.h"
 
 namespace pindrake {

@@ -1,6 +1,6 @@
 #include "quennet/quennet.h"
 
-#include "quennet/form1.h"
+#include "quennet/board.h"
 #include "shell/windows/shell_windows.h"
 
 namespace quennet {

@@ -1,7 +1,7 @@
 #include "wendlecast/wendlecast.h"
 
 #include "shell/windows/shell_windows.h"
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 
 namespace wendlecast {
 

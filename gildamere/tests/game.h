@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gildamere/form1.h"
-#include "gildamere/form4.h"
-#include "gildamere/form5.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/money_box.h"
+#include "gildamere/reels.h"
+#include "gildamere/secrets_box.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/case_name.h"
 #include "shell/testing/session.h"

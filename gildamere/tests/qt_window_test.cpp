@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "gildamere/form1.h"
-#include "gildamere/form4.h"
-#include "gildamere/form5.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/money_box.h"
+#include "gildamere/reels.h"
+#include "gildamere/secrets_box.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/qt/settings.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/reels.h"
 #include "shell/testing/headless.h"
 #include "shell/testing/random_play_check.h"
 

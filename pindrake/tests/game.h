@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 #include "pindrake/pindrake.h"
 #include "shell/testing/case_name.h"
 #include "shell/testing/session.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 #include "pindrake/pindrake.h"
 #include "shell/forms/program.h"
 #include "shell/qt/artwork.h"

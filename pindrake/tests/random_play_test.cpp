@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 #include "pindrake/pindrake.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quennet/form1.h"
+#include "quennet/board.h"
 #include "quennet/quennet.h"
 #include "shell/testing/case_name.h"
 #include "shell/testing/session.h"

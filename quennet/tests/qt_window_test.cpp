@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "quennet/form1.h"
+#include "quennet/board.h"
 #include "quennet/quennet.h"
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"

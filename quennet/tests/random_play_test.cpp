@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "quennet/form1.h"
+#include "quennet/board.h"
 #include "quennet/quennet.h"
 #include "shell/forms/captions.h"
 #include "shell/testing/headless.h"

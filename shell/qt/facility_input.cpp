@@ -10,7 +10,7 @@
 #include "shell/forms/program.h"
 #include "shell/qt/keys.h"
 #include "shell/qt/menus.h"
-#include "shell/qt/windows.h"
+#include "shell/qt/window_peer.h"
 
 namespace shell::qt {
 

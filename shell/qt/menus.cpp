@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/qt/windows.h"
+#include "shell/qt/window_peer.h"
 
 namespace shell::qt {
 

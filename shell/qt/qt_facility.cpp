@@ -1,7 +1,7 @@
 // The facility itself: windows made and destroyed, timers, prompts and the
 // end. What the widgets tell it goes into the program through its input
 // half (facility_input.h). Elements are drawn by their peers (peer.h,
-// peers/), windows by window peers (windows.h), menus in menus.cpp.
+// peers/), windows by window peers (window_peer.h), menus in menus.cpp.
 #include "shell/qt/qt_facility.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include "shell/qt/prompt.h"
 #include "shell/qt/settings.h"
 #include "shell/qt/widgets.h"
-#include "shell/qt/windows.h"
+#include "shell/qt/window_peer.h"
 
 namespace shell::qt {
 

@@ -21,7 +21,7 @@ namespace shell::qt {
 // the QApplication exists.
 void configureApplication();
 
-// Draws each window with a window peer (windows.h) and each element with
+// Draws each window with a window peer (window_peer.h) and each element with
 // the peer of its kind (peer.h, peers/registry.cpp); menus in menus.cpp.
 // Every event of their widgets enters the model through the input half
 // (facility_input.h), keys translated by keys.h. One precise single-shot QTimer wakes the program

@@ -11,7 +11,7 @@
 
 #include "shell/testing/case_name.h"
 #include "shell/testing/session.h"
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 #include "wendlecast/wendlecast.h"
 
 namespace wendlecast::testing {

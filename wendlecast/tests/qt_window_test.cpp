@@ -15,7 +15,7 @@
 #include "shell/forms/program.h"
 #include "shell/qt/qt_facility.h"
 #include "shell/qt/tests/support.h"
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 #include "wendlecast/wendlecast.h"
 
 namespace wendlecast {

@@ -5,7 +5,7 @@
 
 #include "shell/testing/headless.h"
 #include "shell/testing/random_play_check.h"
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 #include "wendlecast/wendlecast.h"
 
 namespace wendlecast {

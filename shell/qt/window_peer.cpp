@@ -1,4 +1,4 @@
-#include "shell/qt/windows.h"
+#include "shell/qt/window_peer.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "gildamere/form5.h"
+#include "gildamere/money_box.h"
 
 #include <string>
 
-#include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/reels.h"
 
 namespace gildamere {
 namespace {

@@ -1,4 +1,4 @@
-#include "pindrake/form1.h"
+#include "pindrake/field.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "quennet/form1.h"
+#include "quennet/board.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
-#include "gildamere/form1.h"
+#include "gildamere/reels.h"
 
 #include <array>
 #include <string>
 
-#include "gildamere/form4.h"
-#include "gildamere/form5.h"
+#include "gildamere/money_box.h"
+#include "gildamere/secrets_box.h"
 #include "shell/forms/captions.h"
 #include "shell/windows/shell_windows.h"
 

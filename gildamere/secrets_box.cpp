@@ -1,9 +1,9 @@
-#include "gildamere/form4.h"
+#include "gildamere/secrets_box.h"
 
 #include <string_view>
 
-#include "gildamere/form1.h"
 #include "gildamere/gildamere.h"
+#include "gildamere/reels.h"
 #include "shell/forms/text_case.h"
 
 namespace gildamere {

@@ -1,4 +1,4 @@
-#include "wendlecast/form1.h"
+#include "wendlecast/field.h"
 
 #include <array>
 
