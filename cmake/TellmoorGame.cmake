@@ -1,3 +1,14 @@
+# A private runtime folder for the Qt programs that the build and the tests
+# run outside a desktop session (icon rendering, tests, benchmarks): Qt wants
+# one of mode 0700 and, without it, says on every start that it made its own.
+# TELLMOOR_PRIVATE_RUNTIME is the test property that points a test at it.
+set(TELLMOOR_RUNTIME_DIR ${PROJECT_BINARY_DIR}/runtime)
+file(MAKE_DIRECTORY ${TELLMOOR_RUNTIME_DIR})
+file(CHMOD ${TELLMOOR_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# (ENVIRONMENT_MODIFICATION, so that a test's ENVIRONMENT keeps one entry:
+# gtest_discover_tests passes no list on.)
+set(TELLMOOR_PRIVATE_RUNTIME ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${TELLMOOR_RUNTIME_DIR})
+
 # tellmoor_add_game(<name>
 #   SOURCES <files...>            the game's own sources (Form1 and the rest)
 #   MAIN <file>                   the file with main()
@@ -221,7 +232,7 @@ function(tellmoor_install_program name)
     set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${APP_ID}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${TELLMOOR_RUNTIME_DIR}
               $<TARGET_FILE:tellmoor_svg2png> ${PROJECT_SOURCE_DIR}/${P_ICON} ${png} ${size}
       DEPENDS tellmoor_svg2png ${PROJECT_SOURCE_DIR}/${P_ICON} VERBATIM)
     list(APPEND pngs ${png})
@@ -250,7 +261,8 @@ function(tellmoor_add_game_tests name)
                                                    tellmoor_warnings)
     tellmoor_add_assets(${name}_qt_tests shell ${name})
     gtest_discover_tests(${name}_qt_tests
-      PROPERTIES LABELS qt ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+      PROPERTIES LABELS qt ENVIRONMENT QT_QPA_PLATFORM=offscreen ${TELLMOOR_PRIVATE_RUNTIME}
+                 TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()
 

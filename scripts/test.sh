@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the headless, Qt and
-# end-to-end suites on a normal build, then the headless and Qt suites again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the format check;
-# last the end-to-end suite under the sanitizers with the accessibility bus on.
+# Sets up what is missing, then in this order: the format check; a normal
+# build and its headless, Qt and end-to-end suites; a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer and its headless and Qt
+# suites; last the end-to-end suite under the sanitizers with the
+# accessibility bus on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
