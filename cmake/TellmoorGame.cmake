@@ -14,6 +14,7 @@ set(TELLMOOR_PRIVATE_RUNTIME ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${TELL
 #   MAIN <file>                   the file with main()
 #   ASSETS <folders...>           asset folders under assets/ to compile in
 #   TITLE <text> SUMMARY <text> ICON <assets/...svg>
+#   DESCRIPTION <text>            two or three sentences on the game, for its metainfo
 #   PRODUCT_NAME <text> FILE_VERSION <text> PRODUCT_VERSION <text>
 #   FIXED_VERSION <a.b.c.d> [FILE_DESCRIPTION <text>] [NO_INSTALL])
 #
@@ -23,8 +24,9 @@ set(TELLMOOR_PRIVATE_RUNTIME ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${TELL
 # global property TELLMOOR_GAMES, from which the tests, the benchmarks and
 # scripts/play.sh (through <build>/games.txt) take the list of games.
 function(tellmoor_add_game name)
-  cmake_parse_arguments(G "NO_INSTALL" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
-                        "SOURCES;ASSETS" ${ARGN})
+  # (PARSE_ARGV keeps the semicolons of a text.)
+  cmake_parse_arguments(PARSE_ARGV 1 G "NO_INSTALL" "MAIN;TITLE;SUMMARY;DESCRIPTION;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
+                        "SOURCES;ASSETS")
   add_library(${name}_game STATIC ${G_SOURCES})
   target_include_directories(${name}_game PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_game PUBLIC shell_windows PRIVATE tellmoor_warnings)
@@ -42,7 +44,8 @@ function(tellmoor_add_game name)
     return()
   endif()
   set_property(GLOBAL APPEND PROPERTY TELLMOOR_GAMES ${name})
-  tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}" ICON "${G_ICON}"
+  tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}"
+                           DESCRIPTION "${G_DESCRIPTION}" ICON "${G_ICON}"
                            VERSION "${G_PRODUCT_VERSION}")
 endfunction()
 
@@ -207,10 +210,19 @@ endfunction()
 
 # Installs a program with its desktop entry, metainfo and icons.
 function(tellmoor_install_program name)
-  cmake_parse_arguments(P "" "TITLE;SUMMARY;ICON;VERSION" "" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "TITLE;SUMMARY;DESCRIPTION;ICON;VERSION" "")
+  if(NOT P_DESCRIPTION)
+    message(FATAL_ERROR "${name}: an installed game needs a DESCRIPTION for its metainfo")
+  endif()
   set(PROGRAM ${name})
   set(TITLE "${P_TITLE}")
   set(SUMMARY "${P_SUMMARY}")
+  # One line of XML text, however the call wraps it.
+  string(REGEX REPLACE "[ \t\r\n]+" " " DESCRIPTION "${P_DESCRIPTION}")
+  string(STRIP "${DESCRIPTION}" DESCRIPTION)
+  string(REPLACE "&" "&amp;" DESCRIPTION "${DESCRIPTION}")
+  string(REPLACE "<" "&lt;" DESCRIPTION "${DESCRIPTION}")
+  string(REPLACE ">" "&gt;" DESCRIPTION "${DESCRIPTION}")
   set(VERSION "${P_VERSION}")
   set(APP_ID "com.tellmoor.${name}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/program.desktop.in
