@@ -21,8 +21,8 @@ set(TELLMOOR_PRIVATE_RUNTIME ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${TELL
 # Builds <name>_game (a static library of the game's windows, which the
 # tests link) and the program <name> with its version record, desktop
 # entry, AppStream metainfo and icons. Every installed program joins the
-# global property TELLMOOR_GAMES, from which the tests, the benchmarks and
-# scripts/play.sh (through <build>/games.txt) take the list of games.
+# global property TELLMOOR_GAMES, from which the tests and the benchmarks
+# take the list of games.
 function(tellmoor_add_game name)
   # (PARSE_ARGV keeps the semicolons of a text.)
   cmake_parse_arguments(PARSE_ARGV 1 G "NO_INSTALL" "MAIN;TITLE;SUMMARY;DESCRIPTION;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
@@ -49,30 +49,18 @@ function(tellmoor_add_game name)
                            VERSION "${G_PRODUCT_VERSION}")
 endfunction()
 
-# The game folders of the source tree: each top-level folder whose
-# CMakeLists.txt makes a game of the folder's own name.
+# The game folders of the source tree, by the one rule that scripts/games.sh
+# follows too: a game is a top-level folder holding a game.cmake, and its
+# name is the folder's.
 function(tellmoor_game_folders out)
-  file(GLOB lists RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
-       ${PROJECT_SOURCE_DIR}/*/CMakeLists.txt)
+  file(GLOB markers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/*/game.cmake)
   set(folders)
-  foreach(list IN LISTS lists)
-    get_filename_component(folder ${list} DIRECTORY)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/${list} calls REGEX "tellmoor_add_game\\(${folder}([ \t]|$)")
-    if(calls)
-      list(APPEND folders ${folder})
-    endif()
+  foreach(marker IN LISTS markers)
+    get_filename_component(folder ${marker} DIRECTORY)
+    list(APPEND folders ${folder})
   endforeach()
   set(${out} ${folders} PARENT_SCOPE)
-endfunction()
-
-# Writes <build>/games.txt, one game a line, for the scripts.
-function(tellmoor_write_games_list)
-  get_property(games GLOBAL PROPERTY TELLMOOR_GAMES)
-  list(JOIN games "\n" body)
-  if(games)
-    string(APPEND body "\n")
-  endif()
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/games.txt CONTENT "${body}")
 endfunction()
 
 # Compiles the SVG artwork of the named asset folders into a target.
