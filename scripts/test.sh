@@ -25,5 +25,7 @@ ctest --preset asan -j "$jobs"
 
 echo "== end-to-end under the sanitizers, accessibility bus on"
 # A private session bus, on which the accessibility bus starts when the
-# programs ask for it.
-dbus-run-session -- ctest --preset asan-e2e
+# programs ask for it. Run as root where the open-file limit cannot be
+# raised (a container), its daemon says so as it starts; a session of one
+# test at a time needs no more files, so that line is left out.
+dbus-run-session -- ctest --preset asan-e2e 2> >(grep -v 'Failed to set fd limit' >&2)
