@@ -7,7 +7,11 @@
 # bench/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-game="${1:?usage: bench/idle.sh <game> [build dir]}"
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: bench/idle.sh <game> [build dir]   (a game of the tree, or bare_chase)" >&2
+  exit 2
+fi
+game="$1"
 build="${2:-$here/../build/release}"
 program="$build/$game/$game"
 [ "$game" = bare_chase ] && program="$build/bench/bare_chase"
@@ -17,8 +21,13 @@ program="$build/$game/$game"
 . "$here/scenes.sh"
 E2E_TIMEOUT=30
 e2e_start_display
+work="$(mktemp -d)"
+trap 'e2e_cleanup; rm -rf "$work"' EXIT
+# A private runtime folder, as a desktop session has one.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-QT_QPA_PLATFORM=xcb /usr/bin/time -v -o /tmp/idle-$game-$$.time "$program" &
+QT_QPA_PLATFORM=xcb /usr/bin/time -v -o "$work/time" "$program" &
 E2E_APP_PID=$!
 sleep 0.5
 pid=$(pgrep -P "$E2E_APP_PID" -x "$game" || echo "$E2E_APP_PID")
@@ -43,4 +52,4 @@ awk -v s="$start" -v e="$end" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v hwm="$hw
   'BEGIN { cpu = (e - s) / hz; wall = t1 - t0;
            printf "%s idle: %.2f s CPU over %.1f s = %.2f %% of one core; peak RSS %.1f MiB\n",
                   g, cpu, wall, 100 * cpu / wall, hwm / 1024 }'
-grep -E "Maximum resident" "/tmp/idle-$game-$$.time" || true
+grep -E "Maximum resident" "$work/time" || true

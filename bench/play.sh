@@ -25,17 +25,9 @@ for f in "$map_wait" "$bare"; do
   [ -x "$f" ] || { echo "no $f (build the bench targets first)" >&2; exit 2; }
 done
 
-# The games the build made: its list, else every game folder with a program.
+# The games of the tree, each where the build made its program.
 if [ -z "${GAMES:-}" ]; then
-  if [ -f "$build/games.txt" ]; then
-    GAMES="$(tr '\n' ' ' <"$build/games.txt")"
-  else
-    GAMES=""
-    for d in "$root"/*/CMakeLists.txt; do
-      g="$(basename "$(dirname "$d")")"
-      grep -q "tellmoor_add_game($g\b" "$d" 2>/dev/null && GAMES="$GAMES $g"
-    done
-  fi
+  GAMES="$(bash "$root/scripts/games.sh" | tr '\n' ' ')"
 fi
 programs=(bare)
 for g in $GAMES; do

@@ -1,19 +1,32 @@
+# A private runtime folder for the Qt programs that the build and the tests
+# run outside a desktop session (icon rendering, tests, benchmarks): Qt wants
+# one of mode 0700 and, without it, says on every start that it made its own.
+# TELLMOOR_PRIVATE_RUNTIME is the test property that points a test at it.
+set(TELLMOOR_RUNTIME_DIR ${PROJECT_BINARY_DIR}/runtime)
+file(MAKE_DIRECTORY ${TELLMOOR_RUNTIME_DIR})
+file(CHMOD ${TELLMOOR_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# (ENVIRONMENT_MODIFICATION, so that a test's ENVIRONMENT keeps one entry:
+# gtest_discover_tests passes no list on.)
+set(TELLMOOR_PRIVATE_RUNTIME ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${TELLMOOR_RUNTIME_DIR})
+
 # tellmoor_add_game(<name>
 #   SOURCES <files...>            the game's own sources (Form1 and the rest)
 #   MAIN <file>                   the file with main()
 #   ASSETS <folders...>           asset folders under assets/ to compile in
 #   TITLE <text> SUMMARY <text> ICON <assets/...svg>
+#   DESCRIPTION <text>            two or three sentences on the game, for its metainfo
 #   PRODUCT_NAME <text> FILE_VERSION <text> PRODUCT_VERSION <text>
 #   FIXED_VERSION <a.b.c.d> [FILE_DESCRIPTION <text>] [NO_INSTALL])
 #
 # Builds <name>_game (a static library of the game's windows, which the
 # tests link) and the program <name> with its version record, desktop
 # entry, AppStream metainfo and icons. Every installed program joins the
-# global property TELLMOOR_GAMES, from which the tests, the benchmarks and
-# scripts/play.sh (through <build>/games.txt) take the list of games.
+# global property TELLMOOR_GAMES, from which the tests and the benchmarks
+# take the list of games.
 function(tellmoor_add_game name)
-  cmake_parse_arguments(G "NO_INSTALL" "MAIN;TITLE;SUMMARY;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
-                        "SOURCES;ASSETS" ${ARGN})
+  # (PARSE_ARGV keeps the semicolons of a text.)
+  cmake_parse_arguments(PARSE_ARGV 1 G "NO_INSTALL" "MAIN;TITLE;SUMMARY;DESCRIPTION;ICON;PRODUCT_NAME;FILE_VERSION;PRODUCT_VERSION;FIXED_VERSION;FILE_DESCRIPTION"
+                        "SOURCES;ASSETS")
   add_library(${name}_game STATIC ${G_SOURCES})
   target_include_directories(${name}_game PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_game PUBLIC shell_windows PRIVATE tellmoor_warnings)
@@ -31,34 +44,23 @@ function(tellmoor_add_game name)
     return()
   endif()
   set_property(GLOBAL APPEND PROPERTY TELLMOOR_GAMES ${name})
-  tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}" ICON "${G_ICON}"
+  tellmoor_install_program(${name} TITLE "${G_TITLE}" SUMMARY "${G_SUMMARY}"
+                           DESCRIPTION "${G_DESCRIPTION}" ICON "${G_ICON}"
                            VERSION "${G_PRODUCT_VERSION}")
 endfunction()
 
-# The game folders of the source tree: each top-level folder whose
-# CMakeLists.txt makes a game of the folder's own name.
+# The game folders of the source tree, by the one rule that scripts/games.sh
+# follows too: a game is a top-level folder holding a game.cmake, and its
+# name is the folder's.
 function(tellmoor_game_folders out)
-  file(GLOB lists RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
-       ${PROJECT_SOURCE_DIR}/*/CMakeLists.txt)
+  file(GLOB markers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/*/game.cmake)
   set(folders)
-  foreach(list IN LISTS lists)
-    get_filename_component(folder ${list} DIRECTORY)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/${list} calls REGEX "tellmoor_add_game\\(${folder}([ \t]|$)")
-    if(calls)
-      list(APPEND folders ${folder})
-    endif()
+  foreach(marker IN LISTS markers)
+    get_filename_component(folder ${marker} DIRECTORY)
+    list(APPEND folders ${folder})
   endforeach()
   set(${out} ${folders} PARENT_SCOPE)
-endfunction()
-
-# Writes <build>/games.txt, one game a line, for the scripts.
-function(tellmoor_write_games_list)
-  get_property(games GLOBAL PROPERTY TELLMOOR_GAMES)
-  list(JOIN games "\n" body)
-  if(games)
-    string(APPEND body "\n")
-  endif()
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/games.txt CONTENT "${body}")
 endfunction()
 
 # Compiles the SVG artwork of the named asset folders into a target.
@@ -196,10 +198,19 @@ endfunction()
 
 # Installs a program with its desktop entry, metainfo and icons.
 function(tellmoor_install_program name)
-  cmake_parse_arguments(P "" "TITLE;SUMMARY;ICON;VERSION" "" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "TITLE;SUMMARY;DESCRIPTION;ICON;VERSION" "")
+  if(NOT P_DESCRIPTION)
+    message(FATAL_ERROR "${name}: an installed game needs a DESCRIPTION for its metainfo")
+  endif()
   set(PROGRAM ${name})
   set(TITLE "${P_TITLE}")
   set(SUMMARY "${P_SUMMARY}")
+  # One line of XML text, however the call wraps it.
+  string(REGEX REPLACE "[ \t\r\n]+" " " DESCRIPTION "${P_DESCRIPTION}")
+  string(STRIP "${DESCRIPTION}" DESCRIPTION)
+  string(REPLACE "&" "&amp;" DESCRIPTION "${DESCRIPTION}")
+  string(REPLACE "<" "&lt;" DESCRIPTION "${DESCRIPTION}")
+  string(REPLACE ">" "&gt;" DESCRIPTION "${DESCRIPTION}")
   set(VERSION "${P_VERSION}")
   set(APP_ID "com.tellmoor.${name}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/program.desktop.in
@@ -218,7 +229,7 @@ function(tellmoor_install_program name)
     set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${APP_ID}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${TELLMOOR_RUNTIME_DIR}
               $<TARGET_FILE:tellmoor_svg2png> ${PROJECT_SOURCE_DIR}/${P_ICON} ${png} ${size}
       DEPENDS tellmoor_svg2png ${PROJECT_SOURCE_DIR}/${P_ICON} VERBATIM)
     list(APPEND pngs ${png})
@@ -247,7 +258,8 @@ function(tellmoor_add_game_tests name)
                                                    tellmoor_warnings)
     tellmoor_add_assets(${name}_qt_tests shell ${name})
     gtest_discover_tests(${name}_qt_tests
-      PROPERTIES LABELS qt ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+      PROPERTIES LABELS qt ENVIRONMENT QT_QPA_PLATFORM=offscreen ${TELLMOOR_PRIVATE_RUNTIME}
+                 TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()
 

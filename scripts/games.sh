@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Prints the games of the tree, one a line, found as the build finds them:
-# every top-level folder whose CMakeLists.txt makes a game of the folder's
-# name. (The build writes its own list to build/<preset>/games.txt.)
+# Prints the games of the tree, one a line, by the one rule the build
+# follows too (tellmoor_game_folders in cmake/TellmoorGame.cmake): a game is
+# a top-level folder holding a game.cmake, and its name is the folder's.
+# Needs no build and nothing but bash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for list in */CMakeLists.txt; do
-  folder="${list%/CMakeLists.txt}"
-  if grep -Eq "tellmoor_add_game\\(${folder}([[:space:]]|\$)" "$list"; then echo "$folder"; fi
+for marker in */game.cmake; do
+  if [ -f "$marker" ]; then echo "${marker%/game.cmake}"; fi
 done

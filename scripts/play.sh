@@ -13,9 +13,5 @@ fi
 
 bash scripts/deps.sh
 cmake --preset release >/dev/null
-if ! grep -qx -- "$game" build/release/games.txt; then
-  echo "$game is not a game of this build" >&2
-  exit 2
-fi
 cmake --build --preset release --target "$game"
 exec "build/release/$game/$game"

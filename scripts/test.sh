@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the headless, Qt and
-# end-to-end suites on a normal build, then the headless and Qt suites again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the format check;
-# last the end-to-end suite under the sanitizers with the accessibility bus on.
+# Sets up what is missing, then in this order: the format check; a normal
+# build and its headless, Qt and end-to-end suites; a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer and its headless and Qt
+# suites; last the end-to-end suite under the sanitizers with the
+# accessibility bus on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,7 @@ ctest --preset asan -j "$jobs"
 
 echo "== end-to-end under the sanitizers, accessibility bus on"
 # A private session bus, on which the accessibility bus starts when the
-# programs ask for it.
-dbus-run-session -- ctest --preset asan-e2e
+# programs ask for it. Run as root where the open-file limit cannot be
+# raised (a container), its daemon says so as it starts; a session of one
+# test at a time needs no more files, so that line is left out.
+dbus-run-session -- ctest --preset asan-e2e 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -1,10 +1,13 @@
 #include "shell/testing/random_play.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 #include "shell/testing/headless.h"
 
@@ -370,11 +373,17 @@ std::string report(const PlayResult& r) {
 }
 
 std::int64_t playEvents(std::int64_t fallback) {
-  if (const char* v = std::getenv("TELLMOOR_PLAY_EVENTS")) {
-    const long long n = std::atoll(v);
-    if (n > 0) return n;
+  const char* v = std::getenv("TELLMOOR_PLAY_EVENTS");
+  if (!v || !*v) return fallback;
+  const std::string_view text(v);
+  std::int64_t n = 0;
+  // Digits only, with nothing before or after them.
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size() || n <= 0) {
+    throw std::invalid_argument("TELLMOOR_PLAY_EVENTS=\"" + std::string(text) +
+                                "\" is not a number of events (a whole number above 0)");
   }
-  return fallback;
+  return n;
 }
 
 }  // namespace shell::testing

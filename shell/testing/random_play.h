@@ -93,7 +93,10 @@ PlayResult randomPlay(const PlayRules& rules, std::uint64_t seed, std::int64_t e
 std::string report(const PlayResult& r);
 
 // The number of events a test plays: `fallback`, or the TELLMOOR_PLAY_EVENTS
-// environment variable where it is set (for long runs by hand).
+// environment variable where it is set and not empty (for long runs by
+// hand). Anything but a whole number above 0 throws std::invalid_argument
+// with one line that says so: a long run that quietly played the default
+// would pass for one that was never made.
 std::int64_t playEvents(std::int64_t fallback);
 
 }  // namespace shell::testing

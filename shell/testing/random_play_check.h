@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "shell/testing/random_play.h"
@@ -12,8 +13,14 @@
 namespace shell::testing {
 
 inline void expectHoldsOverPlay(const PlayRules& rules) {
+  std::int64_t events = 0;
+  try {
+    events = playEvents(10000);
+  } catch (const std::invalid_argument& refused) {
+    FAIL() << refused.what();
+  }
   for (std::uint64_t seed : {1u, 2u}) {
-    const PlayResult r = randomPlay(rules, seed, playEvents(10000));
+    const PlayResult r = randomPlay(rules, seed, events);
     EXPECT_FALSE(r.failure) << report(r);
     EXPECT_GT(r.runs, 1) << "the player never found a way out";
     ::testing::Test::RecordProperty("seed_" + std::to_string(seed), report(r));
