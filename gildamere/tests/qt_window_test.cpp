@@ -250,22 +250,10 @@ TEST_F(GildamereOnQt, TheSecretsBoxTakesTheKeysTypedInItAndWrapsItsListIntoSeven
 }
 
 // The setting from a configuration folder of the test's own.
-class SettingFile : public ::testing::Test {
+class SettingFile : public shell::qt::testing::ConfigFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    old = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    ASSERT_TRUE(QDir(dir.path()).mkpath("tellmoor"));
-    path = dir.path() + "/tellmoor/gildamere.conf";
-  }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", old); }
+  SettingFile() : ConfigFolder("gildamere") {}
 
-  void write(const QByteArray& body) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(body);
-  }
   // Starts a program and returns the lines the game wrote on standard
   // error.
   std::string started(shell::Program& p) {
@@ -283,10 +271,6 @@ class SettingFile : public ::testing::Test {
     }
     return ours;
   }
-
-  QTemporaryDir dir;
-  QByteArray old;
-  QString path;
 };
 
 TEST_F(SettingFile, ACommaSeparatedListFromTheFileIsTheListAccepted) {

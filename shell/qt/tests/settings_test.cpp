@@ -8,10 +8,10 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include "shell/qt/tests/support.h"
 
 namespace shell::qt {
 namespace {
@@ -30,23 +30,10 @@ const char* statusName(Status s) {
   return "?";
 }
 
-// A configuration folder of the test's own, in place of the user's.
-class SettingFile : public ::testing::Test {
+// A settings file of the test's own.
+class SettingFile : public shell::qt::testing::ConfigFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    old = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    ASSERT_TRUE(QDir(dir.path()).mkpath("tellmoor"));
-    path = dir.path() + "/tellmoor/gildamere.conf";
-  }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", old); }
-
-  void write(const QByteArray& body) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(body), body.size());
-  }
+  SettingFile() : ConfigFolder("gildamere") {}
 
   // Which text differs from `want` first, without showing either; empty
   // when all agree.
@@ -60,10 +47,6 @@ class SettingFile : public ::testing::Test {
     }
     return {};
   }
-
-  QTemporaryDir dir;
-  QByteArray old;
-  QString path;
 };
 
 struct FileCase {

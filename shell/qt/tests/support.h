@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -52,6 +54,35 @@ struct QtProgram {
   QPoint onClient(const Window& w, QPoint local) const {
     return ui.client(w)->mapTo(ui.frame(w), local);
   }
+};
+
+// A configuration folder of the test's own in place of the user's
+// ($XDG_CONFIG_HOME, put back afterwards), holding `path`, the settings
+// file of the program named `program`.
+class ConfigFolder : public ::testing::Test {
+ protected:
+  explicit ConfigFolder(QString program) : program_(std::move(program)) {}
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("tellmoor"));
+    path = dir.path() + "/tellmoor/" + program_ + ".conf";
+  }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", old); }
+
+  void write(const QByteArray& body) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(body), body.size());
+  }
+
+  QTemporaryDir dir;
+  QByteArray old;
+  QString path;
+
+ private:
+  QString program_;
 };
 
 // Virtual time on the Qt facility: the program's clock is the test's, and
