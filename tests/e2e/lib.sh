@@ -17,6 +17,10 @@ e2e_fail() {
 e2e_start_display() {
   local numfile
   numfile="$(mktemp)"
+  # A runtime folder of the run's own, as a desktop session gives one.
+  E2E_RUNTIME="$(mktemp -d)"
+  chmod 700 "$E2E_RUNTIME"
+  export XDG_RUNTIME_DIR="$E2E_RUNTIME"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   trap e2e_cleanup EXIT
@@ -46,6 +50,7 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
   fi
+  if [ -n "${E2E_RUNTIME:-}" ]; then rm -rf "$E2E_RUNTIME"; fi
 }
 
 # Starts openbox on the display and waits until it manages windows. Its
