@@ -76,9 +76,10 @@ Form5::Form5(shell::Program& p)
   Text1.onChange = [this] { passwordChanged(); };
   Text2.onKeyPress = [this](std::int16_t c) { moneyKeyPress(c); };
   Text2.onKeyUp = [this](std::int16_t k, std::int16_t) { moneyKeyUp(k); };
-  // No letter A to Z or a to z ever enters the money field from outside,
-  // whatever the order of keys, clicks and focus; what does enter is the
-  // last accepted text at once.
+  // The field refuses any text with a letter A to Z or a to z, however it
+  // comes (typed, held, pasted, dropped, assistive technology) and whatever
+  // the order of keys, clicks and focus; a text it takes is at once the
+  // last accepted one.
   Text2.accepts = [](const std::string& text) { return !hasLetter(text); };
   Text2.onChange = [this] { Label4.setCaption(Text2.text()); };
   Command2.onClick = [this] {
