@@ -89,6 +89,8 @@ class Element {
   bool shownInWindow() const;
   // Enabled here and in every container up to the window.
   bool enabledInWindow() const;
+  // Both: only such an element takes the player's input.
+  bool usableInWindow() const { return shownInWindow() && enabledInWindow(); }
 
   // Event handlers. Members of an ElementArray leave these empty; the
   // array's own handlers receive the member's index instead.

@@ -104,7 +104,7 @@ bool PointerRouter::route(Window& w, const PointerEvent& ev) {
         }
         // The release's own handler may have closed the window or put the
         // element away.
-        if (!click || !w.realized() || !target->shownInWindow() || !target->enabledInWindow()) {
+        if (!click || !w.realized() || !target->usableInWindow()) {
           return;
         }
         playerClick(*target);

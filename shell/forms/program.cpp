@@ -215,7 +215,7 @@ bool Program::click(Element& e) {
 bool Program::toggle(CheckBox& c) {
   // From outside the router (Space, assistive technology): the same click,
   // refused on a box the player could not click.
-  if (!c.shownInWindow() || !c.enabledInWindow()) return false;
+  if (!c.usableInWindow()) return false;
   return dispatch(Event::Input, [&] { playerClick(c); });
 }
 
@@ -230,9 +230,7 @@ bool Program::keyPress(Window& w, Element* focused, std::int16_t ch) {
 }
 
 bool Program::enter(Window& w, Element* focused) {
-  const auto usable = [](const Element* e) {
-    return e && e->shownInWindow() && e->enabledInWindow();
-  };
+  const auto usable = [](const Element* e) { return e && e->usableInWindow(); };
   Element* target = nullptr;
   if (focused && focused->kind() == Kind::Button && usable(focused)) {
     target = focused;
@@ -249,7 +247,7 @@ bool Program::keyUp(TextBox& t, std::int16_t key, std::int16_t shift) {
 }
 
 bool Program::textEdited(TextBox& t, std::string text) {
-  if (!t.shownInWindow() || !t.enabledInWindow()) return false;
+  if (!t.usableInWindow()) return false;
   return dispatch(Event::Input, [&] { t.editedByPlayer(std::move(text)); });
 }
 

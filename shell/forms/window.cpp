@@ -151,7 +151,7 @@ void Window::setFocused(Element* e) {
 Element* Window::firstFocus() const {
   Element* best = nullptr;
   for (Element* e : elements_) {
-    if (!e->focusable() || !e->shownInWindow() || !e->enabledInWindow()) continue;
+    if (!e->focusable() || !e->usableInWindow()) continue;
     if (!best || e->tabIndex() < best->tabIndex()) best = e;
   }
   return best;

@@ -116,9 +116,7 @@ bool Headless::canUse(const Window& w) const {
   return !ended_ && program_ && !program_->promptOpen() && w.realized() && w.visible();
 }
 
-bool Headless::canUse(const Element& e) const {
-  return canUse(e.window()) && e.shownInWindow() && e.enabledInWindow();
-}
+bool Headless::canUse(const Element& e) const { return canUse(e.window()) && e.usableInWindow(); }
 
 namespace {
 
